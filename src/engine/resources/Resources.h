@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/resources/Resource.h"
+#include "engine/scene/Fields.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,23 @@ public:
         addLoader(typeid(T), std::move(endings), std::move(loader));
     }
     static void addLoader(const std::type_info& type, std::vector<std::string> endings, Loader loader);
+
+    /// Registers class T as a content file (YAML) whose keys are the fields of T's
+    /// `describe(Fields&)`. When T has `bool afterLoad()`, it runs after reading; false refuses
+    /// the resource (it should log why).
+    template <class T> static void addContentLoader(std::vector<std::string> endings) {
+        addLoader<T>(std::move(endings), [](const LoadRequest& request) -> std::shared_ptr<Resource> {
+            auto resource = std::make_shared<T>();
+            if (!readFields(request, [&resource](Fields& fields) { resource->describe(fields); })) return nullptr;
+            if constexpr (requires { resource->afterLoad(); }) {
+                if (!resource->afterLoad()) return nullptr;
+            }
+            return resource;
+        });
+    }
+    /// Reads a YAML content file into the fields that `describe` lists. Logs "file:line: reason"
+    /// and answers false on a syntax error, an unknown key, a wrong type or a missing resource.
+    static bool readFields(const LoadRequest& request, const std::function<void(Fields&)>& describe);
 
     /// The resource of class T at `path`, loaded on first use; nullptr when there is none.
     template <class T> static std::shared_ptr<T> load(std::string_view path) {
