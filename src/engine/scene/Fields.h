@@ -40,6 +40,7 @@ template <class E> struct EnumNames {};
 
 /// What the engine knows of one C++ field type; one static instance per type.
 struct FieldType {
+    FieldType(FieldKind k, const char* n) : kind(k), name(n) {}
     FieldKind kind;
     const char* name; // for messages: "float", "Ref<Object>", "list of ..."
     // Enum
