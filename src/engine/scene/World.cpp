@@ -79,12 +79,25 @@ void World::Internals::stopRoutinesOf(Component& owner) {
     }
 }
 
+namespace {
+
+/// Going at the end of this frame: its routines do not resume in the meantime.
+bool doomed(const Component& owner) {
+    if (owner.isDestroyed()) return true;
+    for (const Object* o = &owner.object(); o; o = o->parent())
+        if (o->isDestroyed()) return true;
+    return false;
+}
+
+} // namespace
+
 void World::Internals::runRoutines(bool endOfFramePhase) {
     const int64_t frame = Time::frameCount();
     // Routines started during this walk are appended and wait for a later frame anyway.
     for (size_t i = 0; i < routines.size(); ++i) {
         RoutineState* routine = routines[i].get();
         if (!routine || routine->stopped || routine->finished || routine->running) continue;
+        if (doomed(*routine->owner)) continue;
         const Wait& wait = routine->wait;
         bool due = false;
         if (endOfFramePhase) {

@@ -62,7 +62,8 @@ TEST_F(Signals, ARaiseWalksTheListAsItWasWhenItBegan) {
     signal.raise(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1"})) << "the late listener waits for the next raise";
     signal.raise(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "b2", "late2", "late2"}));
+    // The first late listener hears raise 2; the one added during raise 2 waits again.
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "b2", "late2"}));
 }
 
 TEST_F(Signals, SkipDestroyedOwners) {

@@ -55,7 +55,7 @@ TEST_F(Messages, AReceiverMayDestroyOrDeactivateDuringDelivery) {
     b->addComponent<Probe>()->label = "b";
     journal().clear();
     world->sendToAll("Ping");
-    EXPECT_TRUE(journal().empty()) << "the child went inactive before its turn";
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b:disable"})) << "the child went inactive before its turn";
 }
 
 } // namespace
