@@ -97,13 +97,14 @@ TEST_F(Lifetime, ObjectsCreatedAndDestroyedDuringTraversal) {
     };
     Object* a = Object::create("A");
     Object* victim = Object::create("Victim");
+    const Ref<Object> victimRef(victim);
     probe(victim, "victim");
     Spawner* s = a->addComponent<Spawner>();
     s->victim = victim;
     frame();
     frame();
     frame();
-    EXPECT_FALSE(Ref<Object>(victim));
+    EXPECT_FALSE(victimRef);
     // The fresh object woke at once, started the next frame and then updated like any other.
     const auto count = [](const std::string& line) { return std::count(journal().begin(), journal().end(), line); };
     EXPECT_EQ(count("probe:awake"), 1);
@@ -117,10 +118,12 @@ TEST_F(Lifetime, DestroyingAParentTakesItsSubtree) {
     Object* child = Object::create("Child", parent);
     Object* grandchild = Object::create("Grandchild", child);
     probe(grandchild, "g");
+    const Ref<Object> childRef(child);
+    const Ref<Object> grandchildRef(grandchild);
     destroy(parent);
     frame();
-    EXPECT_FALSE(Ref<Object>(child));
-    EXPECT_FALSE(Ref<Object>(grandchild));
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchildRef);
     EXPECT_EQ(world->objectCount(), 0u);
 }
 
@@ -144,12 +147,12 @@ TEST_F(Lifetime, PathLookUpFindsInactiveDescendants) {
 }
 
 TEST_F(Lifetime, DelayedDestroyWaitsScaledTime) {
-    Object* o = Object::create("O");
-    destroy(o, 0.5f);
+    const Ref<Object> o(Object::create("O"));
+    destroy(o.get(), 0.5f);
     for (int i = 0; i < 20; ++i) frame();
-    EXPECT_TRUE(Ref<Object>(o)) << "one third of a second in";
+    EXPECT_TRUE(o) << "one third of a second in";
     for (int i = 0; i < 20; ++i) frame();
-    EXPECT_FALSE(Ref<Object>(o));
+    EXPECT_FALSE(o);
 }
 
 TEST_F(Lifetime, WorldTeardownRunsDestructionHooks) {
