@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sndfile.h>
+#include <string>
 
 namespace engine {
 
@@ -47,11 +48,21 @@ std::shared_ptr<AudioClip> AudioClip::read(const std::filesystem::path& file) {
     return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
 }
 
-bool AudioClip::writeWav(const std::filesystem::path& file) const {
+bool AudioClip::write(const std::filesystem::path& file) const {
     SF_INFO info{};
     info.samplerate = m_sampleRate;
     info.channels = m_channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const std::string ending = file.extension().string();
+    if (ending == ".wav") {
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    } else if (ending == ".flac") {
+        info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    } else if (ending == ".ogg") {
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    } else {
+        log::error("{}: sounds are written as .wav, .flac or .ogg", file.string());
+        return false;
+    }
     SndFilePtr handle(sf_open(file.c_str(), SFM_WRITE, &info));
     if (!handle) {
         log::error("{}: cannot write sound: {}", file.string(), sf_strerror(nullptr));

@@ -20,8 +20,9 @@ public:
     /// Reads a sound file; nullptr (and a log line naming the file) when it cannot. Files with
     /// more than two channels are refused, as nothing in the game mixes surround.
     static std::shared_ptr<AudioClip> read(const std::filesystem::path& file);
-    /// Writes the clip as a 16-bit WAV; false (and a log line) when the file cannot be made.
-    bool writeWav(const std::filesystem::path& file) const;
+    /// Writes the clip in the format its ending names: 16-bit .wav or .flac, or Vorbis .ogg.
+    /// False (and a log line) for another ending or a file that cannot be made.
+    bool write(const std::filesystem::path& file) const;
 
     int channels() const { return m_channels; }
     int sampleRate() const { return m_sampleRate; }

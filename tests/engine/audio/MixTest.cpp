@@ -51,7 +51,7 @@ protected:
 
 TEST_F(MixTest, ARecordedSineHasTheLevelAndLengthThatWerePlayed) {
     // A mono clip from a file, as the game's are: 0.5 s of 440 Hz at half scale.
-    ASSERT_TRUE(tone(0.5)->writeWav(folder / "Beep.wav"));
+    ASSERT_TRUE(tone(0.5)->write(folder / "Beep.wav"));
     auto mix = record(60, [this] {
         ingame->addClip("Beep", AudioClip::read(folder / "Beep.wav"));
         manager->play("Beep");
