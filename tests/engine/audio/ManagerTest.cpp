@@ -1,4 +1,5 @@
 #include "AudioFixture.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentTypes.h"
 
@@ -111,8 +112,10 @@ TEST_F(AudioTest, TemplateSettingsMakeTheStartingCategoriesAndItems) {
         type.element->describeRecord(type.at(value, 0), *record);
     };
 
+    registerAudioComponents();
     Object* root = Object::createUnplaced("Audio");
-    auto* made = root->addComponent<AudioManager>();
+    auto* made = dynamic_cast<AudioManager*>(root->addComponent("AudioManager"));
+    ASSERT_NE(made, nullptr) << "content files can name the manager";
     made->describe(settings);
     root->place();
 
