@@ -95,6 +95,26 @@ TEST_F(MixTest, VolumesScaleTheMixAndMutingSilencesItButNotItsClocks) {
     }
 }
 
+TEST_F(MixTest, APausedSoundFallsSilentAndGoesOnWhereItStopped) {
+    // A quarter second, half a second of pause, then the rest: 15 + 30 + 15 frames.
+    auto mix = record(0, [this] {
+        ingame->addClip("Beep", tone(0.5));
+        manager->play("Beep");
+        frames(15);
+        manager->pauseCategory("Ingame");
+        frames(30);
+        manager->unpauseCategory("Ingame");
+        frames(30);
+    });
+    ASSERT_NE(mix, nullptr);
+    ASSERT_EQ(mix->frames(), 75u * 800u);
+    const double played = 0.5 / std::sqrt(2.0);
+    EXPECT_NEAR(rms(*mix, 0, 12000), played, played * 0.01);
+    EXPECT_LT(rms(*mix, 12200, 36000), 1e-3);
+    EXPECT_NEAR(rms(*mix, 36200, 48000), played, played * 0.01);
+    EXPECT_LT(rms(*mix, 48200, 60000), 1e-3) << "the paused time did not count towards its length";
+}
+
 TEST_F(MixTest, ALoudMixIsLimitedRatherThanClipped) {
     // Eight half-scale tones at once add up to four times full scale.
     auto mix = record(30, [this] {
