@@ -56,13 +56,13 @@ TEST_F(SceneTest, AdditiveAddsAndSingleReplacesAllButKeptObjects) {
     Scene* extra = Scenes::loadNow("Extra", SceneMode::Additive);
     ASSERT_TRUE(extra);
     EXPECT_EQ(world.activeScene(), main); // additive leaves the active scene be
-    EXPECT_EQ(rootNames(), (std::vector<std::string>{"Keeper", "First", "Second", "Third", "Lamp", "Helper",
-                                                     "Helper (1)"}));
+    EXPECT_EQ(rootNames(), (std::vector<std::string>{"Keeper", "First", "Second", "Third", "Lamp", "Marker",
+                                                     "Marker (1)"}));
     // An included template at a scene's top level keeps its name and points into its copy.
     Object* lamp = world.find("Lamp");
     EXPECT_EQ(lamp->getComponent<Coin>()->target.get(), lamp->find("Shine"));
-    EXPECT_EQ(world.find("Helper (1)")->getComponent<Coin>()->target.get(), world.find("Lamp/Shine"));
-    EXPECT_EQ(world.find("Helper (1)")->transform().position(), (vec3{2, 0, 0}));
+    EXPECT_EQ(world.find("Marker (1)")->getComponent<Coin>()->target.get(), world.find("Lamp/Shine"));
+    EXPECT_EQ(world.find("Marker (1)")->transform().position(), (vec3{2, 0, 0}));
 
     // Deferred: nothing happens until the end of the frame.
     Scenes::load("Main", SceneMode::Single);
