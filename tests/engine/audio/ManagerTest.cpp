@@ -1,8 +1,11 @@
 #include "AudioFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/scene/ComponentTypes.h"
+#include "engine/resources/ResourceTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <utility>
@@ -76,56 +79,34 @@ TEST_F(AudioTest, IdsWithoutClipsAreInvalidAndPlayNothing) {
     manager->played.remove(&noteRequest);
 }
 
-TEST_F(AudioTest, TemplateSettingsMakeTheStartingCategoriesAndItems) {
+TEST_F(AudioTest, TheTemplateMakesTheStartingCategoriesAndItems) {
     world = std::make_unique<World>();
     world->addSystem<AudioSystem>(AudioOutputMode::Silent);
-    // Fill the settings as a content file would, through the component's own field list.
-    struct Writer : Fields {
-        std::function<void(std::string_view, void*, const FieldType&)> write;
-        void field(std::string_view name, void* value, const FieldType& type) override {
-            write(name, value, type);
-        }
-    };
-    auto clip = tone(0.5);
-    Writer item;
-    item.write = [&](std::string_view name, void* value, const FieldType& type) {
-        if (name == "id") *static_cast<std::string*>(value) = "ScoreSound";
-        if (name == "category") *static_cast<std::string*>(value) = "Ingame";
-        if (name == "pitch") *static_cast<float*>(value) = 12;
-        if (name == "clips") {
-            type.resize(value, 1);
-            type.element->setResource(type.at(value, 0), clip);
-        }
-    };
-    Writer category;
-    category.write = [](std::string_view name, void* value, const FieldType&) {
-        if (name == "name") *static_cast<std::string*>(value) = "Music";
-        if (name == "volume") *static_cast<float*>(value) = 0.25f;
-    };
-    Writer settings;
-    settings.write = [&](std::string_view name, void* value, const FieldType& type) {
-        if (name == "voiceLimit") *static_cast<int*>(value) = 4;
-        if (name == "volume") *static_cast<float*>(value) = 0;
-        Writer* record = name == "items" ? &item : name == "categories" ? &category : nullptr;
-        if (!record) return;
-        type.resize(value, 1);
-        type.element->describeRecord(type.at(value, 0), *record);
-    };
-
+    registerResourceTypes();
+    registerAudioResources();
     registerAudioComponents();
-    Object* root = Object::createUnplaced("Audio");
-    auto* made = dynamic_cast<AudioManager*>(root->addComponent("AudioManager"));
-    ASSERT_NE(made, nullptr) << "content files can name the manager";
-    made->describe(settings);
-    root->place();
+    Resources::setRoot(folder);
+    std::filesystem::create_directories(folder / "Sounds");
+    ASSERT_TRUE(tone(0.5)->write(folder / "Sounds" / "Score.wav"));
+    std::ofstream(folder / "AudioManager.yaml") << R"(
+components:
+  - AudioManager:
+      voiceLimit: 4
+      volume: 0
+      categories: [{ name: Music, volume: 0.25 }]
+      items: [{ id: ScoreSound, category: Ingame, clips: [Sounds/Score], pitch: 12 }]
+)";
+    auto source = Template::load("AudioManager");
+    ASSERT_NE(source, nullptr);
+    auto* made = source->instantiate()->getComponent<AudioManager>();
+    ASSERT_NE(made, nullptr);
 
     EXPECT_EQ(AudioManager::instance(), made);
     EXPECT_EQ(made->voiceLimit(), 4);
     EXPECT_EQ(made->globalVolume(), 0);
     ASSERT_NE(made->category("Music"), nullptr);
     EXPECT_EQ(made->category("Music")->volume(), 0.25f);
-    ASSERT_NE(made->category("Ingame"), nullptr);
-    ASSERT_TRUE(made->isValid("ScoreSound"));
+    ASSERT_TRUE(made->isValid("ScoreSound")) << "the item exists before any folder of clips is loaded";
     EXPECT_EQ(&made->item("ScoreSound")->category(), made->category("Ingame"));
     made->play("ScoreSound");
     for (int i = 0; i < 14; ++i)
