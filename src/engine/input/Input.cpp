@@ -81,12 +81,18 @@ void lift(int fingerId, TouchPhase phase) {
     }
 }
 
-size_t keyIndex(Key key) { return static_cast<size_t>(key); }
-size_t buttonIndex(MouseButton button) { return static_cast<size_t>(button); }
+size_t keyIndex(Key key) {
+    return static_cast<size_t>(key);
+}
+size_t buttonIndex(MouseButton button) {
+    return static_cast<size_t>(button);
+}
 
 } // namespace
 
-int Input::touchCount() { return s.fingerCount; }
+int Input::touchCount() {
+    return s.fingerCount;
+}
 
 const Touch& Input::touch(int index) {
     static const Touch none{};
@@ -94,18 +100,38 @@ const Touch& Input::touch(int index) {
     return s.touches[static_cast<size_t>(index)];
 }
 
-std::span<const Touch> Input::touches() { return {s.touches.data(), static_cast<size_t>(s.fingerCount)}; }
+std::span<const Touch> Input::touches() {
+    return {s.touches.data(), static_cast<size_t>(s.fingerCount)};
+}
 
-vec2 Input::mousePosition() { return s.mousePosition; }
-bool Input::mouseButton(MouseButton button) { return s.buttonHeld[buttonIndex(button)]; }
-bool Input::mouseButtonDown(MouseButton button) { return s.buttonWentDown[buttonIndex(button)]; }
-bool Input::mouseButtonUp(MouseButton button) { return s.buttonWentUp[buttonIndex(button)]; }
-vec2 Input::mouseWheel() { return s.wheel; }
+vec2 Input::mousePosition() {
+    return s.mousePosition;
+}
+bool Input::mouseButton(MouseButton button) {
+    return s.buttonHeld[buttonIndex(button)];
+}
+bool Input::mouseButtonDown(MouseButton button) {
+    return s.buttonWentDown[buttonIndex(button)];
+}
+bool Input::mouseButtonUp(MouseButton button) {
+    return s.buttonWentUp[buttonIndex(button)];
+}
+vec2 Input::mouseWheel() {
+    return s.wheel;
+}
 
-bool Input::key(Key key) { return s.keyHeld[keyIndex(key)]; }
-bool Input::keyDown(Key key) { return s.keyWentDown[keyIndex(key)]; }
-bool Input::keyUp(Key key) { return s.keyWentUp[keyIndex(key)]; }
-bool Input::backDown() { return keyDown(Key::Back) || keyDown(Key::Escape); }
+bool Input::key(Key key) {
+    return s.keyHeld[keyIndex(key)];
+}
+bool Input::keyDown(Key key) {
+    return s.keyWentDown[keyIndex(key)];
+}
+bool Input::keyUp(Key key) {
+    return s.keyWentUp[keyIndex(key)];
+}
+bool Input::backDown() {
+    return keyDown(Key::Back) || keyDown(Key::Escape);
+}
 
 bool Input::anyKey() {
     const auto held = [](bool b) { return b; };
@@ -184,11 +210,19 @@ void Input::touchMove(int fingerId, vec2 position) {
     publish(*finger);
 }
 
-void Input::touchUp(int fingerId) { lift(fingerId, TouchPhase::Ended); }
-void Input::touchCancel(int fingerId) { lift(fingerId, TouchPhase::Canceled); }
-bool Input::fingerDown(int fingerId) { return activeFinger(fingerId) != nullptr; }
+void Input::touchUp(int fingerId) {
+    lift(fingerId, TouchPhase::Ended);
+}
+void Input::touchCancel(int fingerId) {
+    lift(fingerId, TouchPhase::Canceled);
+}
+bool Input::fingerDown(int fingerId) {
+    return activeFinger(fingerId) != nullptr;
+}
 
-void Input::setMousePosition(vec2 position) { s.mousePosition = position; }
+void Input::setMousePosition(vec2 position) {
+    s.mousePosition = position;
+}
 
 void Input::setMouseButton(MouseButton button, bool down) {
     const size_t i = buttonIndex(button);
@@ -197,14 +231,21 @@ void Input::setMouseButton(MouseButton button, bool down) {
     (down ? s.buttonWentDown : s.buttonWentUp)[i] = true;
 }
 
-void Input::addMouseWheel(vec2 turns) { s.wheel += turns; }
-
-void Input::releaseAll() {
-    for (size_t i = 0; i < KeyCount; ++i) releaseKey(static_cast<Key>(i));
-    for (size_t i = 0; i < MouseButtonCount; ++i) setMouseButton(static_cast<MouseButton>(i), false);
-    for (int i = 0; i < s.fingerCount; ++i) touchCancel(s.fingers[static_cast<size_t>(i)].touch.fingerId);
+void Input::addMouseWheel(vec2 turns) {
+    s.wheel += turns;
 }
 
-void Input::reset() { s = InputState{}; }
+void Input::releaseAll() {
+    for (size_t i = 0; i < KeyCount; ++i)
+        releaseKey(static_cast<Key>(i));
+    for (size_t i = 0; i < MouseButtonCount; ++i)
+        setMouseButton(static_cast<MouseButton>(i), false);
+    for (int i = 0; i < s.fingerCount; ++i)
+        touchCancel(s.fingers[static_cast<size_t>(i)].touch.fingerId);
+}
+
+void Input::reset() {
+    s = InputState{};
+}
 
 } // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+// clang-format off
 constexpr std::array<const char*, KeyCount> Names = {
     "None",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
@@ -18,6 +19,7 @@ constexpr std::array<const char*, KeyCount> Names = {
     "Minus", "Equals", "Comma", "Period", "Slash",
     "Back",
 };
+// clang-format on
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Key {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -19,6 +20,7 @@ enum class Key {
     Back,
     Count
 };
+// clang-format on
 
 inline constexpr size_t KeyCount = static_cast<size_t>(Key::Count);
 

@@ -20,6 +20,8 @@ void Alert::setPresenter(std::unique_ptr<AlertPresenter> presenter) {
     installed() = presenter ? std::move(presenter) : std::make_unique<HeadlessAlerts>();
 }
 
-AlertPresenter& Alert::presenter() { return *installed(); }
+AlertPresenter& Alert::presenter() {
+    return *installed();
+}
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/platform/DateTime.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -52,9 +51,9 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
         text[16] != ':')
         return std::nullopt;
     DateTime t;
-    if (!readNumber(text, 0, 4, t.year) || !readNumber(text, 5, 2, t.month) || !readNumber(text, 8, 2, t.day) ||
-        !readNumber(text, 11, 2, t.hour) || !readNumber(text, 14, 2, t.minute) ||
-        !readNumber(text, 17, 2, t.second))
+    if (!readNumber(text, 0, 4, t.year) || !readNumber(text, 5, 2, t.month) ||
+        !readNumber(text, 8, 2, t.day) || !readNumber(text, 11, 2, t.hour) ||
+        !readNumber(text, 14, 2, t.minute) || !readNumber(text, 17, 2, t.second))
         return std::nullopt;
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) || t.hour > 23 ||
         t.minute > 59 || t.second > 59)

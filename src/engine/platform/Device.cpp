@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 
 #include <SDL.h>
-
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -14,11 +13,14 @@ namespace engine {
 namespace {
 
 constexpr int KilobytesPerMegabyte = 1024;
+constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 
 struct DeviceState {
     std::optional<int> memoryMB;
     std::optional<DateTime> clockStart;
-    double clockSeconds = 0; // how far a started clock has moved on; fractions carried
+    // How far a started clock has moved on, in nanoseconds: whole frames add up to whole seconds
+    // where doubles of 1/60 s would fall just short.
+    int64_t clockNanoseconds = 0;
     std::optional<std::filesystem::path> dataFolder;
     std::optional<PlatformKind> platform;
 };
@@ -49,10 +51,12 @@ int Device::memoryMB() {
     return *s.memoryMB;
 }
 
-void Device::setMemoryMB(int megabytes) { s.memoryMB = megabytes; }
+void Device::setMemoryMB(int megabytes) {
+    s.memoryMB = megabytes;
+}
 
 DateTime Device::now() {
-    if (s.clockStart) return s.clockStart->plusSeconds(static_cast<int64_t>(std::floor(s.clockSeconds)));
+    if (s.clockStart) return s.clockStart->plusSeconds(s.clockNanoseconds / NanosecondsPerSecond);
     const std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -61,11 +65,11 @@ DateTime Device::now() {
 
 void Device::startClock(DateTime start) {
     s.clockStart = start;
-    s.clockSeconds = 0;
+    s.clockNanoseconds = 0;
 }
 
 void Device::advanceClock(double seconds) {
-    if (s.clockStart && seconds > 0) s.clockSeconds += seconds;
+    if (s.clockStart && seconds > 0) s.clockNanoseconds += std::llround(seconds * NanosecondsPerSecond);
 }
 
 const std::filesystem::path& Device::dataFolder() {
@@ -97,9 +101,13 @@ PlatformKind Device::platform() {
 #endif
 }
 
-void Device::setPlatform(PlatformKind kind) { s.platform = kind; }
+void Device::setPlatform(PlatformKind kind) {
+    s.platform = kind;
+}
 
-std::string_view Device::platformName() { return platform() == PlatformKind::Android ? "android" : "desktop"; }
+std::string_view Device::platformName() {
+    return platform() == PlatformKind::Android ? "android" : "desktop";
+}
 
 std::optional<PlatformKind> Device::platformFromName(std::string_view name) {
     if (name == "android") return PlatformKind::Android;
@@ -107,6 +115,8 @@ std::optional<PlatformKind> Device::platformFromName(std::string_view name) {
     return std::nullopt;
 }
 
-void Device::reset() { s = DeviceState{}; }
+void Device::reset() {
+    s = DeviceState{};
+}
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-
 #include <optional>
 
 namespace engine {
@@ -15,10 +14,14 @@ namespace {
 
 std::optional<MouseButton> buttonOf(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -32,7 +35,9 @@ EventPump::EventPump(Window* window) : m_window(window) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log::error("no system events: {}", SDL_GetError());
 }
 
-EventPump::~EventPump() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+EventPump::~EventPump() {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
 
 void EventPump::pump() {
     Input::beginFrame();
@@ -52,22 +57,33 @@ void EventPump::pump() {
                 quitRequest.raise();
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: setPauseReasons(m_focused, true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setPauseReasons(m_focused, false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setPauseReasons(m_focused, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPauseReasons(m_focused, false);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST: setPauseReasons(false, m_inBackground); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: setPauseReasons(true, m_inBackground); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                setPauseReasons(false, m_inBackground);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                setPauseReasons(true, m_inBackground);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (m_window) m_window->refreshSize();
                 break;
-            default: break;
+            default:
+                break;
             }
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::pressKey(keyOfScancode(event.key.keysym.scancode));
             break;
-        case SDL_KEYUP: Input::releaseKey(keyOfScancode(event.key.keysym.scancode)); break;
+        case SDL_KEYUP:
+            Input::releaseKey(keyOfScancode(event.key.keysym.scancode));
+            break;
         case SDL_MOUSEMOTION: {
             const vec2 position = letterbox.windowPixelToScreen(event.motion.x, event.motion.y);
             Input::setMousePosition(position);
@@ -124,7 +140,8 @@ void EventPump::pump() {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -145,7 +162,8 @@ void EventPump::setPauseReasons(bool focused, bool inBackground) {
 int EventPump::freeFingerId() const {
     for (int id = 0;; ++id) {
         bool taken = id == m_mouseFinger || Input::fingerDown(id);
-        for (const auto& [key, used] : m_fingers) taken = taken || used == id;
+        for (const auto& [key, used] : m_fingers)
+            taken = taken || used == id;
         if (!taken) return id;
     }
 }

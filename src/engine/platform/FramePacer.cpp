@@ -7,9 +7,11 @@
 namespace engine {
 
 FramePacer::FramePacer()
-    : FramePacer([] { return Clock::now(); }, [](Clock::time_point when) { std::this_thread::sleep_until(when); }) {}
+    : FramePacer([] { return Clock::now(); },
+                 [](Clock::time_point when) { std::this_thread::sleep_until(when); }) {}
 
-FramePacer::FramePacer(std::function<Clock::time_point()> now, std::function<void(Clock::time_point)> sleepUntil)
+FramePacer::FramePacer(std::function<Clock::time_point()> now,
+                       std::function<void(Clock::time_point)> sleepUntil)
     : m_now(std::move(now)), m_sleepUntil(std::move(sleepUntil)) {
     m_lastFrame = m_now();
     m_nextDue = m_lastFrame;
@@ -19,7 +21,8 @@ float FramePacer::waitForNextFrame() {
     const Clock::time_point workDone = m_now();
     const int rate = Time::targetFrameRate();
     if (rate > 0) {
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         m_nextDue += period;
         // More than a whole frame behind: start the pace again instead of rushing to catch up.
         if (m_nextDue + period < workDone) m_nextDue = workDone;

@@ -14,19 +14,32 @@ void HeadlessAlerts::update() {
     // Only the alerts waiting now: one that an answer raises waits for the next update.
     for (size_t waiting = m_pending.size(); waiting > 0; --waiting) {
         switch (m_policy) {
-        case Policy::Wait: return;
-        case Policy::FirstButton: answerOldest(0); break;
-        case Policy::SecondButton: answerOldest(1); break;
-        case Policy::Dismiss: answerOldest(std::nullopt); break;
+        case Policy::Wait:
+            return;
+        case Policy::FirstButton:
+            answerOldest(0);
+            break;
+        case Policy::SecondButton:
+            answerOldest(1);
+            break;
+        case Policy::Dismiss:
+            answerOldest(std::nullopt);
+            break;
         }
     }
 }
 
-const AlertRequest* HeadlessAlerts::showing() const { return m_pending.empty() ? nullptr : &m_pending.front().request; }
+const AlertRequest* HeadlessAlerts::showing() const {
+    return m_pending.empty() ? nullptr : &m_pending.front().request;
+}
 
-bool HeadlessAlerts::choose(int button) { return (button == 0 || button == 1) && answerOldest(button); }
+bool HeadlessAlerts::choose(int button) {
+    return (button == 0 || button == 1) && answerOldest(button);
+}
 
-bool HeadlessAlerts::dismiss() { return answerOldest(std::nullopt); }
+bool HeadlessAlerts::dismiss() {
+    return answerOldest(std::nullopt);
+}
 
 bool HeadlessAlerts::answerOldest(std::optional<int> button) {
     if (m_pending.empty()) return false;

@@ -3,15 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 
-#include <fmt/format.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <fmt/format.h>
 #include <map>
 #include <set>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -29,7 +28,9 @@ enum class StoredType { Int = 0, Float = 1, String = 2 };
 /// One prepared statement, finalised when it goes.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { m_result = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        m_result = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
+    }
     ~Statement() { sqlite3_finalize(m_statement); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -49,7 +50,9 @@ private:
     int m_result = SQLITE_OK;
 };
 
-int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 /// The single number a pragma answers, or nothing.
 std::optional<int64_t> pragmaNumber(sqlite3* db, const char* sql, int& result) {
@@ -101,8 +104,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 /// Renames the file (and any SQLite companions) aside; answers the new name, or empty.
 std::filesystem::path setAside(const std::filesystem::path& file) {
     const DateTime now = Device::now();
-    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,
-                                          now.minute, now.second);
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
+                                          now.hour, now.minute, now.second);
     constexpr int MostTries = 100;
     for (int attempt = 1; attempt <= MostTries; ++attempt) {
         const std::string suffix =
@@ -115,7 +118,8 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
         if (taken || !moveWithoutReplacing(file, aside)) continue;
         for (const char* companion : CompanionSuffixes) {
             const auto from = withSuffix(file, companion);
-            if (std::filesystem::exists(from, error)) moveWithoutReplacing(from, withSuffix(aside, companion));
+            if (std::filesystem::exists(from, error))
+                moveWithoutReplacing(from, withSuffix(aside, companion));
         }
         return aside;
     }
@@ -132,6 +136,7 @@ struct KeyValueStore::State {
     std::set<std::string, std::less<>> changed;
     bool clearedAll = false;
     bool lastFlushFailed = false;
+    std::string layoutMismatch; // why `read` refused a file that is SQLite but not ours
 
     ~State() { close(); }
 
@@ -158,11 +163,20 @@ struct KeyValueStore::State {
     /// Reads every value; on failure the code, and `values` is left empty.
     int read() {
         int result = SQLITE_OK;
+        // The first read rolls back a flush that a kill left half done; when that was the file's
+        // very first flush, nothing is left: a new, empty store.
+        const auto pages = pragmaNumber(db, "PRAGMA page_count", result);
+        if (!pages) return result;
+        if (*pages == 0) return SQLITE_OK;
         const auto id = pragmaNumber(db, "PRAGMA application_id", result);
         if (!id) return result;
         const auto version = pragmaNumber(db, "PRAGMA user_version", result);
         if (!version) return result;
-        if (*id != StoreApplicationId || *version != StoreLayoutVersion) return SQLITE_FORMAT;
+        if (*id != StoreApplicationId || *version != StoreLayoutVersion) {
+            layoutMismatch =
+                fmt::format("not a store of this game: application id {:#x}, layout {}", *id, *version);
+            return SQLITE_FORMAT;
+        }
 
         {
             Statement check(db, "PRAGMA quick_check");
@@ -195,8 +209,10 @@ struct KeyValueStore::State {
             }
             case StoredType::Float:
                 // SQLite keeps no NaN: it stores NULL for one.
-                if (valueType == SQLITE_NULL) values[std::move(key)] = std::nanf("");
-                else if (valueType == SQLITE_FLOAT) values[std::move(key)] = static_cast<float>(sqlite3_column_double(row, 2));
+                if (valueType == SQLITE_NULL)
+                    values[std::move(key)] = std::nanf("");
+                else if (valueType == SQLITE_FLOAT)
+                    values[std::move(key)] = static_cast<float>(sqlite3_column_double(row, 2));
                 else {
                     values.clear();
                     return SQLITE_MISMATCH;
@@ -207,10 +223,13 @@ struct KeyValueStore::State {
                     values.clear();
                     return SQLITE_MISMATCH;
                 }
-                values[std::move(key)] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
-                                                     static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+                values[std::move(key)] =
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
+                                static_cast<size_t>(sqlite3_column_bytes(row, 2)));
                 break;
-            default: values.clear(); return SQLITE_MISMATCH;
+            default:
+                values.clear();
+                return SQLITE_MISMATCH;
             }
         }
         if (rows.result() != SQLITE_DONE) {
@@ -229,7 +248,7 @@ struct KeyValueStore::State {
         if (result == SQLITE_OK) result = read();
         if (result == SQLITE_OK) return;
 
-        const std::string reason = describeFailure(db, result);
+        const std::string reason = result == SQLITE_FORMAT ? layoutMismatch : describeFailure(db, result);
         close();
         if (!isDamage(result)) {
             // Unreadable for now (busy, no permission): the file may be fine, so it stays as it is.
@@ -283,8 +302,10 @@ struct KeyValueStore::State {
             if (found != values.end()) {
                 const Value& value = found->second;
                 sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
-                if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(s, 3, *i);
-                else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(s, 3, *f);
+                if (const int* i = std::get_if<int>(&value))
+                    sqlite3_bind_int(s, 3, *i);
+                else if (const float* f = std::get_if<float>(&value))
+                    sqlite3_bind_double(s, 3, *f);
                 else {
                     const auto& text = std::get<std::string>(value);
                     sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -330,7 +351,9 @@ const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const {
     return found == m->values.end() ? nullptr : &found->second;
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+bool KeyValueStore::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 void KeyValueStore::setInt(std::string_view key, int value) {
     m->values.insert_or_assign(std::string(key), value);
@@ -383,17 +406,24 @@ bool KeyValueStore::flush() {
     return true;
 }
 
-bool KeyValueStore::hasUnflushedChanges() const { return m->clearedAll || !m->changed.empty(); }
+bool KeyValueStore::hasUnflushedChanges() const {
+    return m->clearedAll || !m->changed.empty();
+}
 
 std::vector<std::string> KeyValueStore::keys() const {
     std::vector<std::string> names;
     names.reserve(m->values.size());
-    for (const auto& [key, value] : m->values) names.push_back(key);
+    for (const auto& [key, value] : m->values)
+        names.push_back(key);
     return names;
 }
 
-size_t KeyValueStore::size() const { return m->values.size(); }
+size_t KeyValueStore::size() const {
+    return m->values.size();
+}
 
-const std::filesystem::path& KeyValueStore::file() const { return m->file; }
+const std::filesystem::path& KeyValueStore::file() const {
+    return m->file;
+}
 
 } // namespace engine

@@ -20,7 +20,8 @@ Letterbox::Letterbox(glm::ivec2 windowSize, glm::ivec2 drawableSize, glm::ivec2 
 vec2 Letterbox::windowToScreen(vec2 windowPoint) const {
     const vec2 pixelsPerUnit = vec2(m_drawable) / vec2(m_window);
     // Drawable pixels, origin bottom left.
-    const vec2 drawable{windowPoint.x * pixelsPerUnit.x, static_cast<float>(m_drawable.y) - windowPoint.y * pixelsPerUnit.y};
+    const vec2 drawable{windowPoint.x * pixelsPerUnit.x,
+                        static_cast<float>(m_drawable.y) - windowPoint.y * pixelsPerUnit.y};
     const vec2 inViewport = drawable - vec2(m_viewport.x, m_viewport.y);
     const vec2 screenPerPixel = vec2(m_screen) / vec2(m_viewport.width, m_viewport.height);
     // Continuous screen coordinates run 0..size; pixel centres sit half a pixel in.

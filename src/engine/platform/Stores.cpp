@@ -25,13 +25,21 @@ void Stores::open(const std::filesystem::path& folder) {
     s.open = true;
 }
 
-void Stores::close() { state() = StoresState{}; }
+void Stores::close() {
+    state() = StoresState{};
+}
 
-bool Stores::isOpen() { return state().open; }
+bool Stores::isOpen() {
+    return state().open;
+}
 
-KeyValueStore& Stores::preferences() { return *state().preferences; }
+KeyValueStore& Stores::preferences() {
+    return *state().preferences;
+}
 
-KeyValueStore& Stores::engine() { return *state().engine; }
+KeyValueStore& Stores::engine() {
+    return *state().engine;
+}
 
 bool Stores::flushAll() {
     const bool preferencesSaved = preferences().flush();

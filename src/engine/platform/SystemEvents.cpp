@@ -15,9 +15,12 @@ void push(SDL_Event& event) {
 
 Uint8 sdlButton(MouseButton button) {
     switch (button) {
-    case MouseButton::Left: return SDL_BUTTON_LEFT;
-    case MouseButton::Right: return SDL_BUTTON_RIGHT;
-    case MouseButton::Middle: return SDL_BUTTON_MIDDLE;
+    case MouseButton::Left:
+        return SDL_BUTTON_LEFT;
+    case MouseButton::Right:
+        return SDL_BUTTON_RIGHT;
+    case MouseButton::Middle:
+        return SDL_BUTTON_MIDDLE;
     }
     return SDL_BUTTON_LEFT;
 }
@@ -43,7 +46,9 @@ void SystemEvents::background(bool entering) {
     push(event);
 }
 
-void SystemEvents::focus(bool gained) { windowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); }
+void SystemEvents::focus(bool gained) {
+    windowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
 
 void SystemEvents::key(Key key, bool down) {
     SDL_Event event{};
@@ -88,7 +93,9 @@ void SystemEvents::mouseWheel(vec2 turns) {
 
 void SystemEvents::finger(FingerEvent kind, int64_t finger, vec2 windowFraction) {
     SDL_Event event{};
-    event.type = kind == FingerEvent::Down ? SDL_FINGERDOWN : kind == FingerEvent::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    event.type = kind == FingerEvent::Down   ? SDL_FINGERDOWN
+                 : kind == FingerEvent::Move ? SDL_FINGERMOTION
+                                             : SDL_FINGERUP;
     event.tfinger.touchId = 1;
     event.tfinger.fingerId = finger;
     event.tfinger.x = windowFraction.x;

@@ -5,7 +5,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-
 #include <cstdio>
 #include <string_view>
 
@@ -54,8 +53,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window->m_fullscreen = settings.fullscreen;
-        window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            size.x, size.y, flags);
+        window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (!window->m_window) failure = fmt::format("no window: {}", SDL_GetError());
     }
 
@@ -91,7 +90,9 @@ Window::~Window() {
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::swap() { SDL_GL_SwapWindow(m_window); }
+void Window::swap() {
+    SDL_GL_SwapWindow(m_window);
+}
 
 void Window::clear(Color color) {
     glViewport(0, 0, m_drawableSize.x, m_drawableSize.y);
@@ -100,7 +101,8 @@ void Window::clear(Color color) {
 }
 
 std::vector<uint8_t> Window::readPixels() const {
-    std::vector<uint8_t> pixels(static_cast<size_t>(m_drawableSize.x) * static_cast<size_t>(m_drawableSize.y) * 4);
+    std::vector<uint8_t> pixels(static_cast<size_t>(m_drawableSize.x) *
+                                static_cast<size_t>(m_drawableSize.y) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_drawableSize.x, m_drawableSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
@@ -122,6 +124,8 @@ void Window::refreshSize() {
     m_letterbox = Letterbox(m_size, m_drawableSize, {Screen::width(), Screen::height()});
 }
 
-uint32_t Window::id() const { return SDL_GetWindowID(m_window); }
+uint32_t Window::id() const {
+    return SDL_GetWindowID(m_window);
+}
 
 } // namespace engine
