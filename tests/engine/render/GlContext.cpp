@@ -81,7 +81,8 @@ GlContext::~GlContext() {
         eglMakeCurrent(m->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(m->display, m->context);
     }
-    eglTerminate(m->display);
+    // The display is left initialised: terminating it unloads the driver, whose few
+    // allocations kept until exit could then no longer be told apart from ours.
 }
 
 } // namespace test
