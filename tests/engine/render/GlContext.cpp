@@ -72,6 +72,10 @@ void GlContext::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m->framebuffer);
 }
 
+void GlContext::finish() const {
+    glFinish();
+}
+
 GlContext::~GlContext() {
     if (!m || m->display == EGL_NO_DISPLAY) return;
     if (m->context != EGL_NO_CONTEXT) {

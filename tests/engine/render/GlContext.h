@@ -20,6 +20,8 @@ public:
 
     /// Binds the stand-in window framebuffer (as a platform would before drawing).
     void bind() const;
+    /// Waits until everything drawn so far is on the framebuffer (for timing).
+    void finish() const;
 
 private:
     GlContext() = default;

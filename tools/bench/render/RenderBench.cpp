@@ -14,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -111,10 +110,7 @@ struct Stage {
     void frame() {
         if (gl) gl->bind();
         world->step(1.0f / 60, true);
-        if (gl) {
-            uint8_t pixel[4];
-            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); // waits for the frame to finish
-        }
+        if (gl) gl->finish(); // the frame's cost, not just the time to queue it
     }
 };
 
