@@ -220,6 +220,8 @@ PhysicsScene::PhysicsScene() {
     m_world->setForceUpdateAllAabbs(false);
     m_world->setGravity(toBt(settings().gravity));
     m_world->getSolverInfo().m_numIterations = settings().solverIterations;
+    // Two friction directions per contact keep stacks from creeping sideways at 33 steps a second.
+    m_world->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     gCalculateCombinedFrictionCallback = averageFriction;
     gCalculateCombinedRestitutionCallback = averageRestitution;
     gDeactivationTime = SecondsBeforeSleep;
@@ -852,16 +854,18 @@ void PhysicsScene::moveStatic(Actor& a) {
     m_world->updateSingleAabb(&o);
     a.writtenVersion = a.collider->transform().version();
     if (a.kind == ActorKind::Controller) return;
+    if (a.kind == ActorKind::Static) {
+        // Bodies resting on it must not hang in the air where it was.
+        for (int i = 0; i < m_dispatcher->getNumManifolds(); ++i) {
+            btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+            const btCollisionObject* other =
+                m->getBody0() == &o ? m->getBody1() : m->getBody1() == &o ? m->getBody0() : nullptr;
+            if (other) const_cast<btCollisionObject*>(other)->activate(true);
+        }
+    }
     if (!a.moving) {
         a.moving = true; // from now on it may meet static triggers
         m_world->refreshBroadphaseProxy(&o);
-    }
-    if (a.kind != ActorKind::Static) return;
-    // Bodies resting on it must not hang in the air where it was.
-    for (int i = 0; i < m_dispatcher->getNumManifolds(); ++i) {
-        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
-        const btCollisionObject* other = m->getBody0() == &o ? m->getBody1() : m->getBody1() == &o ? m->getBody0() : nullptr;
-        if (other) const_cast<btCollisionObject*>(other)->activate(true);
     }
 }
 
