@@ -13,6 +13,7 @@ class Object;
 class Rigidbody;
 
 struct ContactPoint {
+    /// On the other collider's surface.
     vec3 point{0};
     /// Unit vector from the other collider towards this one: the way this side is pushed.
     vec3 normal{0};

@@ -1071,6 +1071,7 @@ void PhysicsScene::deliverContacts() {
     // Compare with the last step's pairs.
     std::vector<Notice> notices;
     m_points.clear();
+    m_otherSide.clear();
     const auto addPoints = [this](const Touch& t, Notice& n) {
         const btPersistentManifold& m = *t.manifold;
         Collider* ca = t.a.get();
@@ -1082,16 +1083,20 @@ void PhysicsScene::deliverContacts() {
             // Bullet's normal points from body 1 to body 0.
             const vec3 normal0 = toVec3(p.m_normalWorldOnB);
             const vec3 towardsA = t.swapped ? -normal0 : normal0;
-            const vec3 point = toVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
-            m_points.push_back({point, towardsA, p.getDistance(), ca, cb});
+            // Each side is told the point on the other side's surface.
+            const vec3 onA = toVec3(t.swapped ? p.getPositionWorldOnB() : p.getPositionWorldOnA());
+            const vec3 onB = toVec3(t.swapped ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
+            m_points.push_back({onB, towardsA, p.getDistance(), ca, cb});
             n.impulse += towardsA * p.getAppliedImpulse();
+            m_otherSide.push_back(onA);
         }
         n.count = m_points.size() - n.pointsA;
         n.pointsB = m_points.size();
         for (size_t j = 0; j < n.count; ++j) {
             const ContactPoint& pa = m_points[n.pointsA + j];
-            m_points.push_back({pa.point, -pa.normal, pa.separation, cb, ca});
+            m_points.push_back({m_otherSide[j], -pa.normal, pa.separation, cb, ca});
         }
+        m_otherSide.clear();
         n.relativeVelocity = velocityOf(*cb) - velocityOf(*ca);
     };
     size_t i = 0, j = 0;

@@ -196,6 +196,7 @@ private:
     std::vector<Touch> m_touching;
     std::vector<Touch> m_touchingNow;
     std::vector<ContactPoint> m_points;
+    std::vector<vec3> m_otherSide;
 };
 
 } // namespace engine::physics
