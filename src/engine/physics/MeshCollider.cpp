@@ -60,6 +60,7 @@ Collider::Shape MeshCollider::makeShape(vec3 scale, bool forBody) const {
         hull->setMargin(HullMargin);
         const vec3 size = hi - lo;
         shape.volume = size.x * size.y * size.z * HullFill;
+        shape.centroid = (lo + hi) * 0.5f;
         shape.shape = std::move(hull);
         return shape;
     }

@@ -520,9 +520,10 @@ void PhysicsScene::rebuild(Actor& a) {
     const quat toBody = glm::inverse(shown.rotation);
 
     struct Placed {
-        vec3 position;
+        vec3 position; // of the shape's origin, in the body object's frame
         quat rotation;
         float volume;
+        vec3 centroid; // of the shape, in the body object's frame
     };
     std::vector<Placed> placed;
     placed.reserve(a.parts.size());
@@ -532,8 +533,9 @@ void PhysicsScene::rebuild(Actor& a) {
         if (!part->m_shapeBuilt || part->m_builtScale != part->transform().lossyScale()) buildShape(*part, true);
         const Transform& pt = part->transform();
         const vec3 worldCenter = pt.position() + pt.rotation() * part->m_shape.offset;
-        placed.push_back({toBody * (worldCenter - shown.position), toBody * pt.rotation() * part->m_shape.rotation,
-                          part->m_shape.volume});
+        const vec3 position = toBody * (worldCenter - shown.position);
+        const quat rotation = toBody * pt.rotation() * part->m_shape.rotation;
+        placed.push_back({position, rotation, part->m_shape.volume, position + rotation * part->m_shape.centroid});
         totalVolume += part->m_shape.volume;
         friction += part->friction();
         restitution += part->bounciness();
@@ -544,7 +546,7 @@ void PhysicsScene::rebuild(Actor& a) {
         com = *rb.m_centerOfMass;
     } else if (!placed.empty()) {
         for (const Placed& p : placed)
-            com += p.position * (totalVolume > 0 ? p.volume / totalVolume : 1.0f / float(placed.size()));
+            com += p.centroid * (totalVolume > 0 ? p.volume / totalVolume : 1.0f / float(placed.size()));
     }
     a.centerOfMass = com;
 
@@ -570,7 +572,7 @@ void PhysicsScene::rebuild(Actor& a) {
             const glm::mat3 r = glm::mat3_cast(p.rotation);
             const glm::mat3 own = r * glm::mat3(glm::vec3(local.x(), 0, 0), glm::vec3(0, local.y(), 0),
                                                 glm::vec3(0, 0, local.z())) * glm::transpose(r);
-            const vec3 d = p.position - com;
+            const vec3 d = p.centroid - com;
             const glm::mat3 shift = m * (glm::dot(d, d) * glm::mat3(1) - glm::outerProduct(d, d));
             sum += own + shift;
         }
