@@ -91,7 +91,9 @@ struct Mover {
         return at;
     }
 
-    vec3 slide(vec3 at, vec3 motion, Pass pass) {
+    /// Moves along `motion`, stopping `skin` short of what it meets and sliding on. The first
+    /// sweep looks `reach` further than the motion, so ground just under it still counts.
+    vec3 slide(vec3 at, vec3 motion, Pass pass, float reach = 0) {
         if (glm::length(motion) < 1e-6f) return at;
         vec3 remaining = motion;
         std::array<vec3, 3> planes{};
@@ -100,7 +102,8 @@ struct Mover {
             const float length = glm::length(remaining);
             if (length < 1e-6f) break;
             const vec3 direction = remaining / length;
-            const btVector3 from = toBt(at), to = toBt(at + remaining);
+            const float look = length + (i == 0 ? reach : 0.0f);
+            const btVector3 from = toBt(at), to = toBt(at + direction * look);
             Sweep sweep(self, from, to);
             scene.world().convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), from),
                                           btTransform(btQuaternion::getIdentity(), to), sweep);
@@ -108,24 +111,26 @@ struct Mover {
                 at += remaining;
                 break;
             }
-            const float travel = std::max(0.0f, float(sweep.m_closestHitFraction) * length - skin);
+            const float travel = std::clamp(float(sweep.m_closestHitFraction) * look - skin, 0.0f, length);
             at += direction * travel;
             vec3 normal = glm::normalize(toVec3(sweep.m_hitNormalWorld));
-            if (normal.y >= walkable) {
+            if (pass == Pass::Side) {
+                // The lift climbs; sideways the capsule's round foot would take edges for slopes,
+                // so everything it meets there is a wall.
+                flags = flags | CollisionFlags::Sides;
+                normal.y = 0;
+                if (glm::length(normal) < 1e-6f) break;
+                normal = glm::normalize(normal);
+            } else if (normal.y >= walkable) {
                 flags = flags | CollisionFlags::Below;
+                if (pass == Pass::Down) break; // landed
             } else if (normal.y < -GrazingDot) {
                 flags = flags | CollisionFlags::Above;
             } else {
                 flags = flags | CollisionFlags::Sides;
+                if (pass == Pass::Down) steep = true;
             }
-            if (pass == Pass::Up) break;                          // a ceiling ends the lift
-            if (pass == Pass::Down && normal.y >= walkable) break; // landed
-            if (pass == Pass::Side && normal.y < walkable) {
-                // Walls and steep slopes stop sideways motion without lifting it.
-                normal.y = 0;
-                if (glm::length(normal) < 1e-6f) break;
-                normal = glm::normalize(normal);
-            }
+            if (pass == Pass::Up) break; // a ceiling ends the lift
             vec3 left = direction * (length - travel);
             planes[planeCount++] = normal;
             if (planeCount == 1) {
@@ -143,6 +148,18 @@ struct Mover {
         }
         return at;
     }
+
+    /// The whole move: lifted by `lift`, across, and down again.
+    vec3 move(vec3 from, vec3 displacement, float lift) {
+        flags = CollisionFlags::None;
+        steep = false;
+        const vec3 horizontal(displacement.x, 0, displacement.z);
+        vec3 at = slide(from, vec3(0, lift + std::max(displacement.y, 0.0f), 0), Pass::Up);
+        at = slide(at, horizontal, Pass::Side);
+        return slide(at, vec3(0, -(lift + std::max(-displacement.y, 0.0f)), 0), Pass::Down, 2 * skin);
+    }
+
+    bool steep = false; // the last move came down on ground too steep to stand on
 };
 
 } // namespace
@@ -209,14 +226,12 @@ CollisionFlags CharacterController::move(vec3 displacement) {
     Mover mover{*scene, *self, capsule, m_skinWidth, std::cos(m_slopeLimit * DegToRad)};
 
     const vec3 start = t.position() + t.rotation() * (m_center * t.lossyScale());
-    vec3 at = mover.depenetrate(start);
-    const vec3 horizontal(displacement.x, 0, displacement.z);
-    const float vertical = displacement.y;
-    // Walking lifts by the step height first and puts down again after, which climbs steps.
-    const float lift = glm::length(horizontal) > 1e-6f && vertical <= 0 ? m_stepOffset : 0.0f;
-    at = mover.slide(at, vec3(0, lift + std::max(vertical, 0.0f), 0), Pass::Up);
-    at = mover.slide(at, horizontal, Pass::Side);
-    at = mover.slide(at, vec3(0, -(lift + std::max(-vertical, 0.0f)), 0), Pass::Down);
+    const vec3 from = mover.depenetrate(start);
+    // Walking lifts by the step height first and puts down again after, which climbs steps; a
+    // step that lands on ground too steep to stand on is not taken.
+    const bool walking = glm::length(vec2(displacement.x, displacement.z)) > 1e-6f && displacement.y <= 0;
+    vec3 at = mover.move(from, displacement, walking ? m_stepOffset : 0.0f);
+    if (walking && mover.steep) at = mover.move(from, displacement, 0);
 
     const vec3 moved = at - start;
     t.setPosition(t.position() + moved);

@@ -55,8 +55,19 @@ void Joint::setEnableCollision(bool enable) {
     changed();
 }
 
+namespace {
+// Share of a joint's drift corrected in one step. Bullet's default lets welded parts sag
+// visibly under the game's strong gravity at 33 steps a second.
+constexpr btScalar JointStiffness = 0.8f;
+// Solver passes for the islands that hold joints; chains of welded parts need more than contacts.
+constexpr int JointSolverIterations = 12;
+} // namespace
+
 std::unique_ptr<btTypedConstraint> FixedJoint::makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& f) const {
-    return std::make_unique<btFixedConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
+    auto weld = std::make_unique<btFixedConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
+    for (int axis = 0; axis < 6; ++axis) weld->setParam(BT_CONSTRAINT_STOP_ERP, JointStiffness, axis);
+    weld->setOverrideNumSolverIterations(JointSolverIterations);
+    return weld;
 }
 
 void HingeJoint::describe(Fields& fields) {
@@ -81,6 +92,7 @@ float HingeJoint::angle() const {
 std::unique_ptr<btTypedConstraint> HingeJoint::makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& f) const {
     auto hinge = std::make_unique<btHingeConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
     if (m_useLimits) hinge->setLimit(m_minAngle * DegToRad, m_maxAngle * DegToRad);
+    hinge->setOverrideNumSolverIterations(JointSolverIterations);
     return hinge;
 }
 
