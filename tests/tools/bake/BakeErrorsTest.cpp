@@ -11,6 +11,11 @@ struct Fault {
     std::string message; // how the bake's report must begin: file and line first
 };
 
+/// Names the case in test listings.
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 const std::string Font = "font: { family: League Spartan, style: Black }\n";
 const std::string Bands = "bands: { silver: ['#FFFFFF'], gold: ['#FFC533'], epic: ['#E16BFF'] }\n";
 

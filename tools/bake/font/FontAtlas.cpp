@@ -1,6 +1,6 @@
 #include "FontAtlas.h"
 
-#include "../BakeError.h"
+#include "BakeError.h"
 #include "FontFace.h"
 #include "FontRecipe.h"
 

@@ -8,7 +8,7 @@
 /// description's scaleW and scaleH, not by the picture's size.
 #pragma once
 
-#include "../Image.h"
+#include "Image.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "../BakeError.h"
-#include "../Bakers.h"
-#include "../Outputs.h"
+#include "BakeError.h"
+#include "Bakers.h"
 #include "FontAtlas.h"
 #include "FontFace.h"
 #include "FontRecipe.h"
+#include "Outputs.h"
 
 #include <fstream>
 

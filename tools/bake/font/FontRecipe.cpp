@@ -1,7 +1,7 @@
 #include "FontRecipe.h"
 
-#include "../BakeError.h"
-#include "../Command.h"
+#include "BakeError.h"
+#include "Command.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 /// colour bands of the atlas look.
 #pragma once
 
-#include "../Recipe.h"
+#include "Recipe.h"
 
 #include <array>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "../BakeError.h"
-#include "../Bakers.h"
-#include "../Command.h"
-#include "../Outputs.h"
-#include "../sound/AudioFile.h"
+#include "BakeError.h"
+#include "Bakers.h"
+#include "Command.h"
 #include "MidiFile.h"
+#include "Outputs.h"
+#include "sound/AudioFile.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "../BakeError.h"
-#include "../Bakers.h"
-#include "../Outputs.h"
 #include "AudioFile.h"
+#include "BakeError.h"
+#include "Bakers.h"
+#include "Outputs.h"
 #include "SoundRecipe.h"
 #include "Synth.h"
 

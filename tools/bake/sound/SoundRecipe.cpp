@@ -1,6 +1,6 @@
 #include "SoundRecipe.h"
 
-#include "../Recipe.h"
+#include "Recipe.h"
 
 #include <cmath>
 #include <fmt/format.h>
