@@ -24,7 +24,13 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
-    m_world->addSystem<engine::AudioSystem>();
+    const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
+                                           : options.soundCard        ? engine::AudioOutputMode::Device
+                                                                      : engine::AudioOutputMode::Silent;
+    auto& audio = m_world->addSystem<engine::AudioSystem>(output);
+    if (!options.recordMix.empty() && !audio.startRecording(options.recordMix)) {
+        engine::log::error("cannot record the mix into {}", options.recordMix.string());
+    }
     m_renderer = &m_world->addSystem<engine::Renderer>();
     if (options.gpu) m_renderer->warmUp();
     if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {

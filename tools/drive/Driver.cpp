@@ -53,6 +53,7 @@ Driver::Driver(DriveOptions options) : m_options(std::move(options)) {}
 Driver::~Driver() {
     m_game.reset(); // quits properly: notices, teardown, last flush
     if (m_logSink) engine::log::removeSink(m_logSink);
+    engine::AudioManager::played.remove(this, &Driver::soundPlayed);
     if (!m_throwAway.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_throwAway, ignored);
@@ -81,6 +82,13 @@ void Driver::busEvent(const std::string& name, std::optional<std::string> value)
     JsonLine l = line();
     l.add("event", name);
     if (value) l.add("value", *value);
+    emit(std::move(l));
+}
+
+void Driver::soundPlayed(std::string_view id, bool missing) {
+    JsonLine l = line();
+    l.add("sound", id);
+    if (missing) l.add("missing", true);
     emit(std::move(l));
 }
 
@@ -113,14 +121,20 @@ bool Driver::start() {
         emit(std::move(l));
     });
     engine::log::setEcho(false);
-    engine::AudioManager::played.add(+[](std::string_view, bool) {});
+    engine::AudioManager::played.add(this, &Driver::soundPlayed);
 
     engine::WindowSettings settings;
     settings.size = {m_options.width, m_options.height};
     settings.resizable = false;
     // Drawing needs a context; everything else runs the same without one.
     m_window = engine::Window::open(settings);
-    m_game = std::make_unique<Game>(GameOptions{m_options.resources, save, m_window != nullptr});
+    GameOptions game;
+    game.resources = m_options.resources;
+    game.saveFolder = save;
+    game.gpu = m_window != nullptr;
+    game.soundCard = false; // the drive tool is silent; --wav renders the mix instead
+    game.recordMix = m_options.wav;
+    m_game = std::make_unique<Game>(game);
     if (m_window) {
         const engine::PixelRect view = m_window->viewport();
         m_game->renderer()->setOutputViewport(view.x, view.y, view.width, view.height);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Game;
@@ -46,6 +47,7 @@ public:
     void busEvent(const std::string& name, std::optional<std::string> value);
 
 private:
+    void soundPlayed(std::string_view id, bool missing);
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     bool execute(const Command& command);
