@@ -81,7 +81,8 @@ void Animation::addClip(std::shared_ptr<AnimationClip> clip, std::string name) {
 
 void Animation::removeClip(std::string_view name) {
     buildStates();
-    const auto found = std::find_if(m_states.begin(), m_states.end(), [&](auto& s) { return s->name() == name; });
+    const auto found =
+        std::find_if(m_states.begin(), m_states.end(), [&](auto& s) { return s->name() == name; });
     if (found == m_states.end()) return;
     std::erase_if(m_queue, [&](const Queued& q) { return q.state == found->get(); });
     std::erase(m_clips, (*found)->clipResource());
@@ -107,7 +108,8 @@ const AnimationState* Animation::state(std::string_view name) const {
 std::vector<AnimationState*> Animation::states() {
     buildStates();
     std::vector<AnimationState*> all;
-    for (auto& s : m_states) all.push_back(s.get());
+    for (auto& s : m_states)
+        all.push_back(s.get());
     return all;
 }
 
@@ -142,7 +144,9 @@ void Animation::startFadeIn(AnimationState& s, float fadeSeconds, PlayMode mode)
     bind(s);
 }
 
-bool Animation::play(PlayMode mode) { return m_clip && play(m_clip->name(), mode); }
+bool Animation::play(PlayMode mode) {
+    return m_clip && play(m_clip->name(), mode);
+}
 
 bool Animation::play(std::string_view name, PlayMode mode) {
     AnimationState* s = state(name);
@@ -190,7 +194,8 @@ bool Animation::crossFadeQueued(std::string_view name, float fadeSeconds, QueueM
 
 void Animation::stop() {
     buildStates();
-    for (auto& s : m_states) s->stop();
+    for (auto& s : m_states)
+        s->stop();
     m_queue.clear();
 }
 
@@ -200,7 +205,8 @@ void Animation::stop(std::string_view name) {
 
 void Animation::rewind() {
     buildStates();
-    for (auto& s : m_states) s->setTime(s->speed() < 0 ? s->length() : 0);
+    for (auto& s : m_states)
+        s->setTime(s->speed() < 0 ? s->length() : 0);
 }
 
 void Animation::rewind(std::string_view name) {
@@ -297,7 +303,8 @@ float Animation::sampleTime(const AnimationState& s) const {
         if (u < 0) u += 2 * length;
         return u > length ? 2 * length - u : u;
     }
-    default: return std::clamp(t, 0.0f, length);
+    default:
+        return std::clamp(t, 0.0f, length);
     }
 }
 
@@ -337,9 +344,11 @@ void Animation::sample() {
     for (auto& s : m_states)
         if (s->enabled() && s->weight() > 0) playing.push_back(s.get());
     if (playing.empty()) return;
-    std::stable_sort(playing.begin(), playing.end(),
-                     [](const AnimationState* a, const AnimationState* b) { return a->layer() > b->layer(); });
-    for (Channel& ch : m_channels) ch.reset();
+    std::stable_sort(playing.begin(), playing.end(), [](const AnimationState* a, const AnimationState* b) {
+        return a->layer() > b->layer();
+    });
+    for (Channel& ch : m_channels)
+        ch.reset();
 
     std::vector<int> touched;
     auto closeLayer = [&] {
@@ -395,8 +404,12 @@ void Animation::sample() {
         const vec4 v = ch.value / ch.share;
         Transform& t = target->transform();
         switch (ch.property) {
-        case ClipProperty::LocalPosition: t.setLocalPosition(vec3(v)); break;
-        case ClipProperty::LocalScale: t.setLocalScale(vec3(v)); break;
+        case ClipProperty::LocalPosition:
+            t.setLocalPosition(vec3(v));
+            break;
+        case ClipProperty::LocalScale:
+            t.setLocalScale(vec3(v));
+            break;
         case ClipProperty::LocalRotation:
             if (glm::dot(ch.rotation, ch.rotation) > 1e-12f) t.setLocalRotation(glm::normalize(ch.rotation));
             break;
@@ -422,7 +435,9 @@ void Animation::sample() {
 
 // ---- hooks --------------------------------------------------------------------------------------
 
-void Animation::awake() { buildStates(); }
+void Animation::awake() {
+    buildStates();
+}
 
 void Animation::onEnable() {
     Animations::current().add(*this);

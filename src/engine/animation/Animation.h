@@ -71,7 +71,8 @@ public:
                     PlayMode mode = PlayMode::StopSameLayer);
     /// The same with a cross-fade of `fadeSeconds` when its turn comes.
     bool crossFadeQueued(std::string_view name, float fadeSeconds = DefaultFadeSeconds,
-                         QueueMode queue = QueueMode::CompleteOthers, PlayMode mode = PlayMode::StopSameLayer);
+                         QueueMode queue = QueueMode::CompleteOthers,
+                         PlayMode mode = PlayMode::StopSameLayer);
     /// Stops every state (and forgets queued requests), or one; the pose stays as it was.
     void stop();
     void stop(std::string_view name);

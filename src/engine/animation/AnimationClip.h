@@ -36,7 +36,8 @@ namespace engine {
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
 template <> struct EnumNames<WrapMode> {
-    static constexpr std::array<std::string_view, 5> names{"Default", "Once", "Loop", "PingPong", "ClampForever"};
+    static constexpr std::array<std::string_view, 5> names{"Default", "Once", "Loop", "PingPong",
+                                                           "ClampForever"};
 };
 
 enum class Interpolation { Smooth, Linear, Step };

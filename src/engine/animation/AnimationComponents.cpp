@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void registerAnimationComponents() { ComponentTypes::add<Animation>("Animation"); }
+void registerAnimationComponents() {
+    ComponentTypes::add<Animation>("Animation");
+}
 
 } // namespace engine

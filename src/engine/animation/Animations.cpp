@@ -25,7 +25,8 @@ void Animations::remove(Animation& player) {
 }
 
 size_t Animations::playerCount() const {
-    return static_cast<size_t>(std::count_if(m_players.begin(), m_players.end(), [](auto& p) { return bool(p); }));
+    return static_cast<size_t>(
+        std::count_if(m_players.begin(), m_players.end(), [](auto& p) { return bool(p); }));
 }
 
 void Animations::animate() {

@@ -6,12 +6,15 @@
 namespace engine {
 namespace {
 
-bool byTime(const CurveKey& a, const CurveKey& b) { return a.time < b.time; }
+bool byTime(const CurveKey& a, const CurveKey& b) {
+    return a.time < b.time;
+}
 
 /// Folds `time` into start..start+span the way `wrap` continues the curve.
 float wrapTime(float time, float start, float span, CurveWrap wrap) {
     switch (wrap) {
-    case CurveWrap::Clamp: return std::clamp(time, start, start + span);
+    case CurveWrap::Clamp:
+        return std::clamp(time, start, start + span);
     case CurveWrap::Loop: {
         float u = std::fmod(time - start, span);
         if (u < 0) u += span;
@@ -28,16 +31,22 @@ float wrapTime(float time, float start, float span, CurveWrap wrap) {
 
 } // namespace
 
-Curve::Curve(std::vector<CurveKey> keys, CurveWrap before, CurveWrap after) : m_before(before), m_after(after) {
+Curve::Curve(std::vector<CurveKey> keys, CurveWrap before, CurveWrap after)
+    : m_before(before), m_after(after) {
     setKeys(std::move(keys));
 }
 
-Curve Curve::linear(float t0, float v0, float t1, float v1) { return linear({{t0, v0}, {t1, v1}}); }
+Curve Curve::linear(float t0, float v0, float t1, float v1) {
+    return linear({{t0, v0}, {t1, v1}});
+}
 
-Curve Curve::easeInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
+Curve Curve::easeInOut(float t0, float v0, float t1, float v1) {
+    return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
 
 Curve Curve::steps(std::vector<CurveKey> keys) {
-    for (CurveKey& k : keys) k.in = k.out = CurveKey::Step;
+    for (CurveKey& k : keys)
+        k.in = k.out = CurveKey::Step;
     return Curve(std::move(keys));
 }
 
@@ -76,16 +85,22 @@ float Curve::smoothSlope(size_t i) const {
     return dt > 0 ? (m_keys[i + 1].value - m_keys[i - 1].value) / dt : 0.0f;
 }
 
-float Curve::slopeOut(size_t i) const { return std::isnan(m_keys[i].out) ? smoothSlope(i) : m_keys[i].out; }
-float Curve::slopeIn(size_t i) const { return std::isnan(m_keys[i].in) ? smoothSlope(i) : m_keys[i].in; }
+float Curve::slopeOut(size_t i) const {
+    return std::isnan(m_keys[i].out) ? smoothSlope(i) : m_keys[i].out;
+}
+float Curve::slopeIn(size_t i) const {
+    return std::isnan(m_keys[i].in) ? smoothSlope(i) : m_keys[i].in;
+}
 
 float Curve::evaluate(float time) const {
     if (m_keys.empty()) return 0;
     const float start = m_keys.front().time;
     const float span = m_keys.back().time - start;
     if (m_keys.size() == 1 || span <= 0) return m_keys.front().value;
-    if (time < start) time = wrapTime(time, start, span, m_before);
-    else if (time > start + span) time = wrapTime(time, start, span, m_after);
+    if (time < start)
+        time = wrapTime(time, start, span, m_before);
+    else if (time > start + span)
+        time = wrapTime(time, start, span, m_after);
 
     // The segment a..b holding `time`.
     const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,

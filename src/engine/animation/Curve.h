@@ -48,7 +48,8 @@ class Curve : public Resource {
 public:
     Curve() = default;
     /// Keys in any order; they are sorted by time.
-    explicit Curve(std::vector<CurveKey> keys, CurveWrap before = CurveWrap::Clamp, CurveWrap after = CurveWrap::Clamp);
+    explicit Curve(std::vector<CurveKey> keys, CurveWrap before = CurveWrap::Clamp,
+                   CurveWrap after = CurveWrap::Clamp);
 
     /// A straight line from (t0, v0) to (t1, v1).
     static Curve linear(float t0, float v0, float t1, float v1);

@@ -10,7 +10,9 @@ using detail::TweenState;
 
 namespace {
 
-TweenHandle start(std::unique_ptr<TweenState> t) { return TweenHandle(Tweens::current().add(std::move(t)).id); }
+TweenHandle start(std::unique_ptr<TweenState> t) {
+    return TweenHandle(Tweens::current().add(std::move(t)).id);
+}
 
 TweenHandle onObject(TweenKind kind, Object& target, vec3 to, float seconds, TweenSettings&& settings) {
     auto t = std::make_unique<TweenState>();
@@ -83,7 +85,9 @@ TweenState* TweenHandle::state() const {
     return tweens && m_id ? tweens->find(m_id) : nullptr;
 }
 
-bool TweenHandle::active() const { return state() != nullptr; }
+bool TweenHandle::active() const {
+    return state() != nullptr;
+}
 
 void TweenHandle::stop() {
     if (TweenState* t = state()) t->dead = true;
@@ -183,26 +187,30 @@ TweenHandle Tween::shakeRotation(Object& target, vec3 strength, float seconds, i
 
 TweenHandle Tween::value(float from, float to, float seconds, std::function<void(float)> onValue,
                          TweenSettings settings) {
-    return valueTween(nullptr, vec4(from), vec4(to), seconds, asFloat(std::move(onValue)), std::move(settings));
+    return valueTween(nullptr, vec4(from), vec4(to), seconds, asFloat(std::move(onValue)),
+                      std::move(settings));
 }
 TweenHandle Tween::value(vec3 from, vec3 to, float seconds, std::function<void(vec3)> onValue,
                          TweenSettings settings) {
-    return valueTween(nullptr, vec4(from, 0), vec4(to, 0), seconds, asVec3(std::move(onValue)), std::move(settings));
+    return valueTween(nullptr, vec4(from, 0), vec4(to, 0), seconds, asVec3(std::move(onValue)),
+                      std::move(settings));
 }
 TweenHandle Tween::value(Color from, Color to, float seconds, std::function<void(Color)> onValue,
                          TweenSettings settings) {
     return valueTween(nullptr, from, to, seconds, std::move(onValue), std::move(settings));
 }
-TweenHandle Tween::value(Object& owner, float from, float to, float seconds, std::function<void(float)> onValue,
-                         TweenSettings settings) {
-    return valueTween(&owner, vec4(from), vec4(to), seconds, asFloat(std::move(onValue)), std::move(settings));
+TweenHandle Tween::value(Object& owner, float from, float to, float seconds,
+                         std::function<void(float)> onValue, TweenSettings settings) {
+    return valueTween(&owner, vec4(from), vec4(to), seconds, asFloat(std::move(onValue)),
+                      std::move(settings));
 }
 TweenHandle Tween::value(Object& owner, vec3 from, vec3 to, float seconds, std::function<void(vec3)> onValue,
                          TweenSettings settings) {
-    return valueTween(&owner, vec4(from, 0), vec4(to, 0), seconds, asVec3(std::move(onValue)), std::move(settings));
+    return valueTween(&owner, vec4(from, 0), vec4(to, 0), seconds, asVec3(std::move(onValue)),
+                      std::move(settings));
 }
-TweenHandle Tween::value(Object& owner, Color from, Color to, float seconds, std::function<void(Color)> onValue,
-                         TweenSettings settings) {
+TweenHandle Tween::value(Object& owner, Color from, Color to, float seconds,
+                         std::function<void(Color)> onValue, TweenSettings settings) {
     return valueTween(&owner, from, to, seconds, std::move(onValue), std::move(settings));
 }
 

@@ -69,7 +69,8 @@ public:
     static TweenHandle scale(Object& target, vec3 to, float seconds, TweenSettings settings = {});
     /// To local Euler angles (degrees), each axis the short way round.
     static TweenHandle rotate(Object& target, vec3 toDegrees, float seconds, TweenSettings settings = {});
-    /// By Euler degrees about the object's own axes, all the way: 360 is a full turn.
+    /// By Euler degrees about the object's own axes, all the way: 360 is a full turn. It turns the
+    /// object on from wherever it is each step, so several at once add their turns.
     static TweenHandle rotateBy(Object& target, vec3 degrees, float seconds, TweenSettings settings = {});
 
     /// A knock that springs back: the offset swings out towards `amount` and back `vibrato` times,
@@ -98,10 +99,10 @@ public:
     static TweenHandle value(Color from, Color to, float seconds, std::function<void(Color)> onValue,
                              TweenSettings settings = {});
     /// The same, belonging to an object: stopped with it, held while it is inactive, ended when it goes.
-    static TweenHandle value(Object& owner, float from, float to, float seconds, std::function<void(float)> onValue,
-                             TweenSettings settings = {});
-    static TweenHandle value(Object& owner, vec3 from, vec3 to, float seconds, std::function<void(vec3)> onValue,
-                             TweenSettings settings = {});
+    static TweenHandle value(Object& owner, float from, float to, float seconds,
+                             std::function<void(float)> onValue, TweenSettings settings = {});
+    static TweenHandle value(Object& owner, vec3 from, vec3 to, float seconds,
+                             std::function<void(vec3)> onValue, TweenSettings settings = {});
     static TweenHandle value(Object& owner, Color from, Color to, float seconds,
                              std::function<void(Color)> onValue, TweenSettings settings = {});
 

@@ -24,14 +24,14 @@ struct TweenSettings {
     int loops = 1;
     Loop loop = Loop::Restart;
     /// For `Tween::stop(name)`; names need not be unique.
-    std::string name;
+    std::string name{};
     /// Runs on real time: neither a slowed nor a stopped game slows it.
     bool ignoreTimeScale = false;
     /// After every step that moved the tween, the last one included.
-    std::function<void()> onUpdate;
+    std::function<void()> onUpdate{};
     /// Once, after the last step of the last play. A stopped tween, or one whose object went,
     /// does not complete.
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
 };
 
 } // namespace engine

@@ -35,8 +35,8 @@ struct TweenState {
     TweenSettings settings;
     float seconds = 0;
 
-    vec4 from{0}; // the start (taken when the delay is over, except for values)
-    vec4 to{0};   // the goal; the amount of the relative kinds; the strength of a shake
+    vec4 from{0};    // the start (taken when the delay is over, except for values)
+    vec4 to{0};      // the goal; the amount of the relative kinds; the strength of a shake
     vec3 applied{0}; // what the relative kinds have added so far
     vec3 turn{0};    // a rotation's way from start to goal, per axis, degrees
     int vibrato = 10;

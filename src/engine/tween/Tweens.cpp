@@ -22,12 +22,16 @@ bool isRelative(TweenKind kind) {
     case TweenKind::PunchScale:
     case TweenKind::PunchRotation:
     case TweenKind::ShakePosition:
-    case TweenKind::ShakeRotation: return true;
-    default: return false;
+    case TweenKind::ShakeRotation:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool hasOwnShape(TweenKind kind) { return kind >= TweenKind::PunchPosition && kind <= TweenKind::ShakeRotation; }
+bool hasOwnShape(TweenKind kind) {
+    return kind >= TweenKind::PunchPosition && kind <= TweenKind::ShakeRotation;
+}
 
 /// Exactly `from` at 0 and exactly `to` at 1, so tweens land where they were sent.
 vec4 mix(vec4 from, vec4 to, float e) {
@@ -59,9 +63,15 @@ void begin(TweenState& t) {
     if (!t.hasTarget || t.kind == TweenKind::Value) return;
     const Transform& transform = t.target->transform();
     switch (t.kind) {
-    case TweenKind::Move: t.from = vec4(transform.position(), 0); break;
-    case TweenKind::MoveLocal: t.from = vec4(transform.localPosition(), 0); break;
-    case TweenKind::Scale: t.from = vec4(transform.localScale(), 0); break;
+    case TweenKind::Move:
+        t.from = vec4(transform.position(), 0);
+        break;
+    case TweenKind::MoveLocal:
+        t.from = vec4(transform.localPosition(), 0);
+        break;
+    case TweenKind::Scale:
+        t.from = vec4(transform.localScale(), 0);
+        break;
     case TweenKind::Rotate: {
         const vec3 start = transform.localEulerAngles();
         const vec3 goal(t.to);
@@ -81,7 +91,8 @@ void begin(TweenState& t) {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -90,15 +101,20 @@ void applyOffset(TweenState& t, Transform& transform, vec3 offset) {
     switch (t.kind) {
     case TweenKind::MoveBy:
     case TweenKind::PunchPosition:
-    case TweenKind::ShakePosition: transform.setLocalPosition(transform.localPosition() + offset - t.applied); break;
-    case TweenKind::PunchScale: transform.setLocalScale(transform.localScale() + offset - t.applied); break;
+    case TweenKind::ShakePosition:
+        transform.setLocalPosition(transform.localPosition() + offset - t.applied);
+        break;
+    case TweenKind::PunchScale:
+        transform.setLocalScale(transform.localScale() + offset - t.applied);
+        break;
     case TweenKind::RotateBy:
     case TweenKind::PunchRotation:
     case TweenKind::ShakeRotation:
         transform.setLocalRotation(transform.localRotation() * glm::inverse(eulerToQuat(t.applied)) *
                                    eulerToQuat(offset));
         break;
-    default: break;
+    default:
+        break;
     }
     t.applied = offset;
 }
@@ -114,22 +130,35 @@ void apply(TweenState& t, float progress) {
         vec3 offset{0};
         switch (t.kind) {
         case TweenKind::MoveBy:
-        case TweenKind::RotateBy: offset = vec3(mix(vec4(0), t.to, e)); break;
+        case TweenKind::RotateBy:
+            offset = vec3(mix(vec4(0), t.to, e));
+            break;
         case TweenKind::ShakePosition:
-        case TweenKind::ShakeRotation: offset = shakeOffset(t.shakePoints, progress); break;
-        default: offset = vec3(t.to) * punchWave(progress, t.vibrato, t.elasticity); break;
+        case TweenKind::ShakeRotation:
+            offset = shakeOffset(t.shakePoints, progress);
+            break;
+        default:
+            offset = vec3(t.to) * punchWave(progress, t.vibrato, t.elasticity);
+            break;
         }
         applyOffset(t, transform, offset);
         return;
     }
     switch (t.kind) {
-    case TweenKind::Move: transform.setPosition(vec3(mix(t.from, t.to, e))); break;
-    case TweenKind::MoveLocal: transform.setLocalPosition(vec3(mix(t.from, t.to, e))); break;
-    case TweenKind::Scale: transform.setLocalScale(vec3(mix(t.from, t.to, e))); break;
+    case TweenKind::Move:
+        transform.setPosition(vec3(mix(t.from, t.to, e)));
+        break;
+    case TweenKind::MoveLocal:
+        transform.setLocalPosition(vec3(mix(t.from, t.to, e)));
+        break;
+    case TweenKind::Scale:
+        transform.setLocalScale(vec3(mix(t.from, t.to, e)));
+        break;
     case TweenKind::Rotate:
         transform.setLocalEulerAngles(e == 1 ? vec3(t.to) : vec3(t.from) + t.turn * e);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -144,7 +173,9 @@ Tweens& Tweens::current() {
     return world.addSystem<Tweens>();
 }
 
-Tweens* Tweens::find() { return World::exists() ? World::current().system<Tweens>() : nullptr; }
+Tweens* Tweens::find() {
+    return World::exists() ? World::current().system<Tweens>() : nullptr;
+}
 
 TweenState& Tweens::add(std::unique_ptr<TweenState> tween) {
     tween->id = s_nextId++;
@@ -155,8 +186,9 @@ TweenState& Tweens::add(std::unique_ptr<TweenState> tween) {
 }
 
 TweenState* Tweens::find(uint64_t id) const {
-    const auto found = std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
-                                        [](const std::unique_ptr<TweenState>& t, uint64_t i) { return t->id < i; });
+    const auto found =
+        std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
+                         [](const std::unique_ptr<TweenState>& t, uint64_t i) { return t->id < i; });
     if (found == m_tweens.end() || (*found)->id != id || (*found)->dead) return nullptr;
     return found->get();
 }
@@ -178,16 +210,19 @@ bool Tweens::isTweening(const Object& target) const {
 }
 
 bool Tweens::isTweening(std::string_view name) const {
-    return std::any_of(m_tweens.begin(), m_tweens.end(),
-                       [&](const std::unique_ptr<TweenState>& t) { return !t->dead && t->settings.name == name; });
+    return std::any_of(m_tweens.begin(), m_tweens.end(), [&](const std::unique_ptr<TweenState>& t) {
+        return !t->dead && t->settings.name == name;
+    });
 }
 
 size_t Tweens::count() const {
-    return static_cast<size_t>(
-        std::count_if(m_tweens.begin(), m_tweens.end(), [](const std::unique_ptr<TweenState>& t) { return !t->dead; }));
+    return static_cast<size_t>(std::count_if(m_tweens.begin(), m_tweens.end(),
+                                             [](const std::unique_ptr<TweenState>& t) { return !t->dead; }));
 }
 
-void Tweens::worldClosing() { m_tweens.clear(); }
+void Tweens::worldClosing() {
+    m_tweens.clear();
+}
 
 void Tweens::animate() {
     // Tweens started by the callbacks of this step begin with the next one.
