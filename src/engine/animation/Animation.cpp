@@ -259,10 +259,12 @@ void Animation::advance(float seconds) {
         }
         if (wrapOf(s) == WrapMode::Once && pastEnd(s)) s.m_finishing = true;
     }
-    startQueued();
+    // A clip that ended shows its last pose; what was queued behind it shows its first from the
+    // next step on.
     sample();
     for (auto& s : m_states)
         if (s->m_finishing) s->stop();
+    startQueued();
 }
 
 void Animation::startQueued() {
@@ -270,21 +272,19 @@ void Animation::startQueued() {
         const Queued q = m_queue[i];
         const int layer = q.state->layer();
         const bool busy = std::any_of(m_states.begin(), m_states.end(), [&](auto& s) {
-            if (!s->enabled() || s->layer() != layer || s->m_finishing) return false;
+            if (!s->enabled() || s->layer() != layer) return false;
             return !(wrapOf(*s) == WrapMode::ClampForever && pastEnd(*s)); // held at its end: complete
         });
         if (busy) {
             ++i;
             continue;
         }
-        for (auto& s : m_states)
-            if (s->m_finishing && s->layer() == layer) s->stop();
+        if (q.state->enabled()) q.state->stop(); // held at its end: a queued play starts it afresh
         if (q.fadeSeconds < 0) {
             start(*q.state, q.mode);
         } else {
             startFadeIn(*q.state, q.fadeSeconds, q.mode);
         }
-        q.state->m_justStarted = false; // it shows its start pose in this very step
         m_queue.erase(m_queue.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

@@ -69,15 +69,15 @@ struct BoolKey {
 
 /// The keys of one object of a clip, as written in the file.
 struct ClipTrack {
-    std::string path; // "Arm/Hand" below the animated object; empty for the object itself
+    std::string path{}; // "Arm/Hand" below the animated object; empty for the object itself
     Interpolation interpolation = Interpolation::Smooth;
-    std::vector<Vec3Key> position; // local
-    std::vector<Vec3Key> rotation; // local Euler degrees, interpolated per axis
-    std::vector<Vec3Key> scale;    // local
-    std::vector<BoolKey> active;   // always steps
-    std::string material;          // the property that `float` or `color` animates
-    std::vector<FloatKey> floats;
-    std::vector<ColorKey> colors;
+    std::vector<Vec3Key> position{}; // local
+    std::vector<Vec3Key> rotation{}; // local Euler degrees, interpolated per axis
+    std::vector<Vec3Key> scale{};    // local
+    std::vector<BoolKey> active{};   // always steps
+    std::string material{};          // the property that `float` or `color` animates
+    std::vector<FloatKey> floats{};
+    std::vector<ColorKey> colors{};
 
     void describe(Fields& f) {
         f.add("path", path).add("interpolation", interpolation);
