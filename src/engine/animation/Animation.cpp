@@ -340,7 +340,8 @@ void Animation::bind(AnimationState& s) {
 }
 
 void Animation::sample() {
-    std::vector<AnimationState*> playing;
+    std::vector<AnimationState*>& playing = m_scratchStates;
+    playing.clear();
     for (auto& s : m_states)
         if (s->enabled() && s->weight() > 0) playing.push_back(s.get());
     if (playing.empty()) return;
@@ -350,7 +351,8 @@ void Animation::sample() {
     for (Channel& ch : m_channels)
         ch.reset();
 
-    std::vector<int> touched;
+    std::vector<int>& touched = m_scratchChannels;
+    touched.clear();
     auto closeLayer = [&] {
         for (int index : touched) {
             Channel& ch = m_channels[static_cast<size_t>(index)];

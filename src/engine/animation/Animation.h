@@ -122,6 +122,9 @@ private:
     bool m_statesBuilt = false;
     std::vector<Queued> m_queue;
     std::vector<Channel> m_channels;
+    // Kept between frames so that sampling allocates nothing.
+    std::vector<AnimationState*> m_scratchStates;
+    std::vector<int> m_scratchChannels;
 };
 
 } // namespace engine

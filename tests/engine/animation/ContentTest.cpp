@@ -27,7 +27,8 @@ protected:
     }
     void TearDown() override { Resources::clear(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world->step(0.25f, false);
+        for (int i = 0; i < n; ++i)
+            world->step(0.25f, false);
     }
     std::unique_ptr<World> world = std::make_unique<World>();
 };
