@@ -1,5 +1,9 @@
 /// The clip step of the frame: advances and samples every enabled `Animation` on an active object,
 /// in the order they were enabled, after the routines and before the tweens.
+///
+/// The application adds it to the world at start, before `Tweens`. A world without one gets one
+/// when the first player is enabled; that is fine from a frame hook or a routine, but not from
+/// inside another system's step.
 #pragma once
 
 #include "engine/scene/Ref.h"

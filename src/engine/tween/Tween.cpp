@@ -81,7 +81,7 @@ std::function<void(vec4)> asVec3(std::function<void(vec3)> f) {
 // ---- handles ------------------------------------------------------------------------------------
 
 TweenState* TweenHandle::state() const {
-    Tweens* tweens = Tweens::find();
+    Tweens* tweens = Tweens::existing();
     return tweens && m_id ? tweens->find(m_id) : nullptr;
 }
 
@@ -217,17 +217,17 @@ TweenHandle Tween::value(Object& owner, Color from, Color to, float seconds,
 // ---- stopping -----------------------------------------------------------------------------------
 
 void Tween::stop(const Object& target) {
-    if (Tweens* tweens = Tweens::find()) tweens->stop(target);
+    if (Tweens* tweens = Tweens::existing()) tweens->stop(target);
 }
 void Tween::stop(std::string_view name) {
-    if (Tweens* tweens = Tweens::find()) tweens->stop(name);
+    if (Tweens* tweens = Tweens::existing()) tweens->stop(name);
 }
 bool Tween::isTweening(const Object& target) {
-    const Tweens* tweens = Tweens::find();
+    const Tweens* tweens = Tweens::existing();
     return tweens && tweens->isTweening(target);
 }
 bool Tween::isTweening(std::string_view name) {
-    const Tweens* tweens = Tweens::find();
+    const Tweens* tweens = Tweens::existing();
     return tweens && tweens->isTweening(name);
 }
 

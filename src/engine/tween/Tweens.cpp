@@ -173,7 +173,7 @@ Tweens& Tweens::current() {
     return world.addSystem<Tweens>();
 }
 
-Tweens* Tweens::find() {
+Tweens* Tweens::existing() {
     return World::exists() ? World::current().system<Tweens>() : nullptr;
 }
 

@@ -1,5 +1,9 @@
 /// The tween step of the frame: advances every tween, in the order they were started, after the
 /// clips. `Tween` is the way in for game code.
+///
+/// The application adds it to the world at start, after `Animations`, so that tweens act on the
+/// pose the clips left. A world without one gets one on the first tween; that is fine from a
+/// frame hook or a routine, but not from inside another system's step.
 #pragma once
 
 #include "engine/scene/World.h"
@@ -23,7 +27,7 @@ public:
     /// The current world's tween step; added to the world if it has none yet.
     static Tweens& current();
     /// The same, or nullptr when there is no world or it has no tween step.
-    static Tweens* find();
+    static Tweens* existing();
 
     void animate() override;
     void worldClosing() override;

@@ -7,6 +7,7 @@
 #include "engine/resources/ResourceTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@
 using namespace engine;
 
 namespace {
+
+/// A component that keeps curves the way the game's curve library does.
+class CurveHolder : public Component {
+public:
+    Curve curve;
+    std::shared_ptr<Curve> shared;
+    void describe(Fields& f) override { f.add("curve", curve).add("shared", shared); }
+};
 
 class ClipFiles : public ::testing::Test {
 protected:
@@ -23,6 +32,7 @@ protected:
         registerResourceTypes();
         registerAnimationComponents();
         registerAnimationResources();
+        ComponentTypes::add<CurveHolder>("CurveHolder");
         Resources::setRoot(KRAAKEL_SOURCE_DIR "/tests/engine/animation/content");
     }
     void TearDown() override { Resources::clear(); }
@@ -54,6 +64,19 @@ TEST_F(ClipFiles, ClipsAndCurvesLoadByPath) {
     EXPECT_EQ(slam->before(), CurveWrap::Clamp);
     EXPECT_EQ(slam->after(), CurveWrap::PingPong);
     EXPECT_FLOAT_EQ(slam->evaluate(1.4f), slam->evaluate(0.6f));
+}
+
+TEST_F(ClipFiles, ComponentsHoldCurvesInlineOrByPath) {
+    const auto library = Template::load("CurveLibrary");
+    ASSERT_NE(library, nullptr);
+    const CurveHolder* holder = library->component<CurveHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->curve.keys().size(), 3u);
+    EXPECT_EQ(holder->curve.evaluate(0.5f), 1);
+    EXPECT_EQ(holder->curve.after(), CurveWrap::Loop);
+    EXPECT_FLOAT_EQ(holder->curve.evaluate(1.5f), 1);
+    ASSERT_NE(holder->shared, nullptr);
+    EXPECT_EQ(holder->shared, Resources::load<Curve>("Curves/SlamIn")) << "shared through the cache";
 }
 
 TEST_F(ClipFiles, AClipThatCannotPlayIsRefusedWithAReason) {
