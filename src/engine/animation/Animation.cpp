@@ -180,6 +180,7 @@ bool Animation::playQueued(std::string_view name, QueueMode queue, PlayMode mode
     if (queue == QueueMode::PlayNow) return play(name, mode);
     AnimationState* s = state(name);
     if (!s) return false;
+    std::erase_if(m_queue, [&](const Queued& q) { return q.state == s; });
     m_queue.push_back({s, -1, mode});
     return true;
 }
@@ -188,6 +189,7 @@ bool Animation::crossFadeQueued(std::string_view name, float fadeSeconds, QueueM
     if (queue == QueueMode::PlayNow) return crossFade(name, fadeSeconds, mode);
     AnimationState* s = state(name);
     if (!s) return false;
+    std::erase_if(m_queue, [&](const Queued& q) { return q.state == s; });
     m_queue.push_back({s, std::max(0.0f, fadeSeconds), mode});
     return true;
 }

@@ -66,7 +66,7 @@ public:
     /// Fades one clip's weight towards `targetWeight`, leaving the others alone.
     bool blend(std::string_view name, float targetWeight = 1, float fadeSeconds = DefaultFadeSeconds);
     /// Plays the clip once the other states of its layer have completed (a looping one never does).
-    /// Queued requests start one after another, in order.
+    /// Queued requests start one after another, in order; a clip queued again moves to the back.
     bool playQueued(std::string_view name, QueueMode queue = QueueMode::CompleteOthers,
                     PlayMode mode = PlayMode::StopSameLayer);
     /// The same with a cross-fade of `fadeSeconds` when its turn comes.

@@ -217,10 +217,24 @@ TEST_F(Clips, AQueuedClipPlaysOnceTheOthersHaveEnded) {
     frames(1);
     EXPECT_EQ(handY(), 3);
 
+    // Pressed again before the idle came back, then released: the idle is queued once.
+    animation->play("ButtonRelease");
+    animation->playQueued("ButtonIdle");
+    animation->play("ButtonRelease");
+    animation->playQueued("ButtonIdle");
+    frames(3);
+    EXPECT_TRUE(animation->isPlaying("ButtonIdle"));
+    animation->play("ButtonRelease");
+    frames(3);
+    EXPECT_FALSE(animation->isPlaying("ButtonIdle")) << "no second idle was left waiting";
+
     // Behind a looping clip the queue waits for good.
+    animation->play("ButtonIdle");
     animation->playQueued("ButtonRelease");
-    frames(10);
-    EXPECT_FALSE(animation->isPlaying("ButtonRelease"));
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        EXPECT_FALSE(animation->isPlaying("ButtonRelease"));
+    }
     animation->stop();
     EXPECT_FALSE(animation->isPlaying());
     animation->play("ButtonIdle");
