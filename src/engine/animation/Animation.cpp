@@ -57,6 +57,7 @@ void Animation::buildStates() {
 AnimationState* Animation::addState(std::shared_ptr<AnimationClip> clip, std::string name) {
     for (auto& s : m_states) {
         if (s->name() != name) continue;
+        if (s->clipResource() == clip) return s.get(); // already there: keep its state
         std::erase_if(m_queue, [&](const Queued& q) { return q.state == s.get(); });
         s = std::make_unique<AnimationState>(std::move(name), std::move(clip));
         return s.get();

@@ -41,6 +41,7 @@ public:
     void stop();
 
     TweenHandle& ease(Easing easing);
+    /// Only before the tween has started.
     TweenHandle& delay(float seconds);
     TweenHandle& loops(int count, Loop loop = Loop::Restart);
     TweenHandle& name(std::string name);
