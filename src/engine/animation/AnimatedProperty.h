@@ -1,6 +1,6 @@
-/// Where clips write material values: a component that implements this on an animated object
-/// (the renderer does, for its own material copy) receives the clip's float and colour values.
-/// The animation service knows nothing else of drawing.
+/// Where clips write material values: the first component of an animated object that implements
+/// this (a renderer, writing into its own material copy) receives the clip's float and colour
+/// values. The animation service knows nothing else of drawing.
 #pragma once
 
 #include "engine/base/Maths.h"

@@ -38,7 +38,8 @@ public:
     /// The clip that `play()` and `playAutomatically` use.
     const std::shared_ptr<AnimationClip>& clip() const { return m_clip; }
     void setClip(std::shared_ptr<AnimationClip> clip);
-    /// Adds a clip under `name` (its own name when empty); a clip of the same name is replaced.
+    /// Adds a clip under `name` (its own name when empty); another clip of that name is replaced,
+    /// the same clip again changes nothing.
     void addClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
     void removeClip(std::string_view name);
     size_t clipCount() const;
