@@ -44,7 +44,7 @@ struct FieldType {
     FieldKind kind;
     const char* name; // for messages: "float", "Ref<Object>", "list of ..."
     // Enum
-    std::span<const std::string_view> enumNames;
+    std::span<const std::string_view> enumNames{};
     int64_t (*getEnum)(const void*) = nullptr;
     void (*setEnum)(void*, int64_t) = nullptr;
     // ComponentRef: reads and writes the Ref; `accepts` tells whether a component fits the type.
