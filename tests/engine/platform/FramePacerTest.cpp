@@ -15,13 +15,14 @@ class PacedFrames : public ::testing::Test {
 protected:
     void SetUp() override { Time::reset(); }
 
+    // Before the pacer: it reads the clock as it is built.
+    FramePacer::Clock::time_point now{};
+    std::vector<FramePacer::Clock::duration> sleeps;
     FramePacer pacer{[this] { return now; },
                      [this](FramePacer::Clock::time_point until) {
                          sleeps.push_back(until - now);
                          now = until;
                      }};
-    FramePacer::Clock::time_point now{};
-    std::vector<FramePacer::Clock::duration> sleeps;
 
     float frame(std::chrono::microseconds work) {
         now += work;

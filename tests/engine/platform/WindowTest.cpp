@@ -10,6 +10,18 @@
 
 using namespace engine;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver keeps allocations that its own unloading orphans; they would read as leaks of
+// ours. Leaks made inside the windowing library's calls are not counted, and full stacks are
+// taken so that such leaks are recognised.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}
+#endif
+
 namespace {
 
 /// An off-screen window, or a skip that says why there is none.

@@ -1,0 +1,49 @@
+#include "app/Game.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Stores.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/ResourceTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Scenes.h"
+#include "engine/scene/World.h"
+
+void Game::registerEverything() {
+    engine::registerResourceTypes();
+    engine::registerRenderComponents();
+    engine::registerRenderResources();
+    engine::registerAudioResources();
+    engine::registerAudioComponents();
+}
+
+Game::Game(const GameOptions& options) {
+    registerEverything();
+    engine::Resources::setRoot(options.resources);
+    engine::Stores::open(options.saveFolder);
+    m_world = std::make_unique<engine::World>();
+    m_world->addSystem<engine::AudioSystem>();
+    m_renderer = &m_world->addSystem<engine::Renderer>();
+    if (options.gpu) m_renderer->warmUp();
+    if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {
+        engine::log::error("the first scene '{}' could not be loaded", FirstScene);
+    }
+}
+
+Game::~Game() {
+    // Notices and scene teardown happen as the world goes; templates must go before it.
+    m_world->applicationQuitting();
+    engine::Resources::clear();
+    m_world.reset();
+    engine::Stores::flushAll();
+}
+
+void Game::frame(float seconds, bool draw) { m_world->step(seconds, draw); }
+
+void Game::setPaused(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    m_world->applicationPaused(paused);
+}

@@ -1,0 +1,92 @@
+// The game binary: a window, real input and real time around the shared `Game`.
+
+#include "app/BuildVersion.h"
+#include "app/Game.h"
+#include "app/ResourceFolder.h"
+
+#include "engine/base/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <regex>
+
+namespace {
+
+std::atomic<bool> g_terminate{false};
+
+void onTerminate(int) { g_terminate = true; }
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return false;
+    width = std::stoi(match[1]);
+    height = std::stoi(match[2]);
+    return width >= 64 && height >= 64;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Kraakel: smash the school against a one-minute clock."};
+    std::string size = "1280x720";
+    bool fullscreen = false;
+    std::string saveDir;
+    bool devKeys = false;
+    bool version = false;
+    cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    cli.add_flag("--fullscreen", fullscreen, "Start in full screen");
+    cli.add_option("--save-dir", saveDir, "Folder for saved progress (default: the user's data folder)");
+    cli.add_flag("--dev-keys", devKeys, "Let development keys reach the game");
+    cli.add_flag("--version", version, "Print the version and exit");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (version) {
+        std::printf("Kraakel %s\n", BuildVersion);
+        return 0;
+    }
+    int width = 0;
+    int height = 0;
+    if (!parseSize(size, width, height)) {
+        std::fprintf(stderr, "kraakel: --size wants WIDTHxHEIGHT, such as 1280x720\n");
+        return 2;
+    }
+    engine::Screen::setSize(width, height);
+    if (!saveDir.empty()) engine::Device::setDataFolder(saveDir);
+
+    engine::WindowSettings settings;
+    settings.fullscreen = fullscreen;
+    std::unique_ptr<engine::Window> window = engine::Window::open(settings);
+    if (!window) return 1; // the window has said why, in one line
+
+    std::signal(SIGTERM, onTerminate);
+    std::signal(SIGINT, onTerminate);
+
+    {
+        Game game({resourceFolder(argv[0]), engine::Device::dataFolder(), true});
+        (void)devKeys; // the development keys arrive with the features they drive
+        engine::EventPump pump(window.get());
+        engine::FramePacer pacer;
+        float frameSeconds = 1.0f / 60.0f;
+        while (!g_terminate) {
+            pump.pump();
+            if (pump.quitRequested()) break;
+            window->refreshSize();
+            const engine::PixelRect view = window->viewport();
+            game.renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
+            game.setPaused(pump.paused());
+            game.frame(frameSeconds, true);
+            window->swap();
+            frameSeconds = pacer.waitForNextFrame();
+        }
+    } // the game quits here: notices, teardown, last flush
+    return 0;
+}

@@ -1,0 +1,439 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshGpu.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+namespace {
+
+// Contact shadows sit this far above the bottom of their caster's bounds (world units), and the
+// depth offset keeps them from flickering against the floor they lie on.
+constexpr float BlobLift = 0.02f;
+constexpr float BlobDepthFactor = -1.0f, BlobDepthUnits = -4.0f;
+// An inky, see-through blot rather than black.
+constexpr Color BlobColor{0.14f, 0.12f, 0.24f, 0.42f};
+
+struct Item {
+    MeshRenderer* renderer;
+    Material* material;
+    Mesh* mesh;
+    int queue;
+    float depth; // along the camera's view, to the bounds' centre
+};
+
+/// The pipeline settings a draw needs; set only where they differ from the last draw's.
+struct PipelineState {
+    enum class Blend { Off, Alpha, Add } blend = Blend::Off;
+    bool depthWrite = true;
+    bool cull = true;
+    bool depthOffset = false;
+    friend bool operator==(const PipelineState&, const PipelineState&) = default;
+};
+
+PipelineState stateFor(const Material& material) {
+    PipelineState s;
+    const ShaderKind kind = material.shader();
+    const bool flat =
+        kind == ShaderKind::Transparent || kind == ShaderKind::Additive || kind == ShaderKind::Shadow;
+    // Sprites, particles and blots are single quads that may be seen from either side.
+    s.cull = !flat;
+    if (kind == ShaderKind::Additive) {
+        s.blend = PipelineState::Blend::Add;
+    } else if (material.isTransparent()) {
+        s.blend = PipelineState::Blend::Alpha;
+    }
+    s.depthWrite = !material.isTransparent();
+    s.depthOffset = kind == ShaderKind::Shadow;
+    return s;
+}
+
+void apply(const PipelineState& s) {
+    if (s.blend == PipelineState::Blend::Off) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (s.blend == PipelineState::Blend::Alpha) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        }
+    }
+    glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+    if (s.cull) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    if (s.depthOffset) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(BlobDepthFactor, BlobDepthUnits);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+vec3 squared(Color c) {
+    return vec3(c) * vec3(c);
+}
+
+} // namespace
+
+struct Renderer::State {
+    ShaderLibrary shaders;
+    std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1, Color{1});
+    bool ready = false;
+    bool failed = false; // a shader would not build: do not try again every frame
+
+    bool outputSet = false;
+    int outX = 0, outY = 0, outWidth = 0, outHeight = 0;
+    GLint outputFramebuffer = 0;
+    bool drewFrame = false;
+
+    Mesh blobs;
+    Material blobMaterial{ShaderKind::Shadow};
+
+    std::vector<Item> items;
+    std::vector<MeshRenderer*> blobCasters;
+
+    // Per camera: which programs already have this camera's uniforms.
+    uint32_t programsPrimed = 0;
+    ShaderKind program = ShaderKind::Lit;
+    bool anyProgram = false;
+    const Material* material = nullptr;
+    uint32_t materialVersion = 0;
+    PipelineState pipeline;
+    bool anyPipeline = false;
+};
+
+Renderer::Renderer() : m(std::make_unique<State>()) {
+    m->blobs.setName("Contact shadows");
+    m->blobs.markDynamic();
+    m->blobMaterial.setName("Contact shadow");
+    m->blobMaterial.setColor(BlobColor);
+    m->white->setName("White");
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::warmUp() {
+    if (!gpu::detect()) {
+        log::info("renderer: no GL ES 3 context; drawing nothing");
+        m->ready = false;
+        return false;
+    }
+    m->ready = m->shaders.compileAll();
+    m->failed = !m->ready;
+    if (m->ready) {
+        m->white->gpuTexture();
+        log::info("renderer: shaders ready on {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    }
+    return m->ready;
+}
+
+bool Renderer::hasGpu() const {
+    return m->ready && gpu::available();
+}
+
+void Renderer::contextLost() {
+    gpu::lose();
+    m->shaders.forget();
+    m->ready = false;
+    m->failed = false;
+    m->drewFrame = false;
+}
+
+void Renderer::setOutputViewport(int x, int y, int width, int height) {
+    m->outputSet = true;
+    m->outX = x;
+    m->outY = y;
+    m->outWidth = std::max(width, 1);
+    m->outHeight = std::max(height, 1);
+}
+
+// ---- visibility ---------------------------------------------------------------------------------
+
+void Renderer::animate() {
+    // The notices may switch renderers on or off: decide from a snapshot, then tell.
+    std::vector<std::pair<Ref<MeshRenderer>, bool>> changes;
+    for (MeshRenderer* r : MeshRenderer::all()) {
+        const bool visible = r->isVisible();
+        if (visible != r->m_reportedVisible) changes.emplace_back(r, visible);
+    }
+    for (auto& [ref, visible] : changes)
+        if (MeshRenderer* r = ref.get(); r && r->isActiveAndEnabled()) r->report(visible);
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+void Renderer::draw(float) {
+    m_stats = {};
+    if (!m->ready) {
+        if (m->failed || !gpu::detect() || !warmUp()) return;
+    }
+    if (!gpu::available()) return;
+
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m->outputFramebuffer);
+    if (!m->outputSet) {
+        m->outX = m->outY = 0;
+        m->outWidth = Screen::width();
+        m->outHeight = Screen::height();
+    }
+
+    std::vector<Camera*> cameras = Camera::all();
+    // Cameras that fill textures go first, so the others can show what they drew.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        const bool aTexture = a->targetTexture() != nullptr, bTexture = b->targetTexture() != nullptr;
+        if (aTexture != bTexture) return aTexture;
+        return a->depth() < b->depth();
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW); // clockwise seen from the front, in a left-handed world
+    glCullFace(GL_BACK);
+    m->anyPipeline = false;
+    for (Camera* camera : cameras)
+        drawCamera(*camera);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m->outputFramebuffer));
+    glViewport(m->outX, m->outY, m->outWidth, m->outHeight);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    m->drewFrame = true;
+    m->items.clear();
+    m->blobCasters.clear();
+}
+
+void Renderer::drawCamera(Camera& camera) {
+    // ---- target and viewport ----
+    const PixelRect rect = camera.pixelRect();
+    GLint x = 0, y = 0, width = 0, height = 0;
+    if (const auto& texture = camera.targetTexture()) {
+        const GLuint framebuffer = texture->gpuFramebuffer();
+        if (!framebuffer) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        x = static_cast<GLint>(std::round(rect.x));
+        y = static_cast<GLint>(std::round(rect.y));
+        width = static_cast<GLint>(std::round(rect.width));
+        height = static_cast<GLint>(std::round(rect.height));
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m->outputFramebuffer));
+        const float sx = static_cast<float>(m->outWidth) / static_cast<float>(Screen::width());
+        const float sy = static_cast<float>(m->outHeight) / static_cast<float>(Screen::height());
+        x = m->outX + static_cast<GLint>(std::round(rect.x * sx));
+        y = m->outY + static_cast<GLint>(std::round(rect.y * sy));
+        width = static_cast<GLint>(std::round(rect.width * sx));
+        height = static_cast<GLint>(std::round(rect.height * sy));
+    }
+    if (width <= 0 || height <= 0) return;
+    ++m_stats.cameras;
+    glViewport(x, y, width, height);
+
+    if (camera.clearMode() != ClearMode::Nothing) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, width, height);
+        glDepthMask(GL_TRUE);
+        m->anyPipeline = false;
+        GLbitfield what = GL_DEPTH_BUFFER_BIT;
+        if (camera.clearMode() == ClearMode::Color) {
+            const Color c = camera.backgroundColor();
+            glClearColor(c.r, c.g, c.b, c.a);
+            what |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(what);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // ---- what it sees ----
+    const vec3 eye = camera.transform().position();
+    const vec3 forward = camera.transform().forward();
+    auto& items = m->items;
+    items.clear();
+    m->blobCasters.clear();
+    for (MeshRenderer* r : MeshRenderer::all()) {
+        if (!camera.seesLayer(r->object().layer())) continue;
+        Mesh* mesh = r->mesh().get();
+        if (!mesh || !mesh->drawable()) continue;
+        const Bounds bounds = r->worldBounds();
+        if (!camera.sees(bounds)) {
+            ++m_stats.renderersCulled;
+            continue;
+        }
+        ++m_stats.renderersDrawn;
+        const float depth = glm::dot(bounds.center - eye, forward);
+        if (Material* material = r->sharedMaterial().get())
+            items.push_back({r, material, mesh, material->renderQueue(), depth});
+        for (const auto& extra : r->extraMaterials())
+            if (extra) items.push_back({r, extra.get(), mesh, extra->renderQueue(), depth});
+        if (r->blobShadow() > 0) m->blobCasters.push_back(r);
+    }
+    // Opaque front to back (the depth test then skips hidden pixels); the rest back to front.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.queue < RenderQueue::FirstTransparent) return a.depth < b.depth;
+        return a.depth > b.depth;
+    });
+
+    // ---- drawing ----
+    m->programsPrimed = 0;
+    m->anyProgram = false;
+    m->material = nullptr;
+    const mat4& viewProjection = camera.viewProjection();
+
+    auto useProgram = [&](ShaderKind kind) {
+        const auto bit = 1u << static_cast<unsigned>(kind);
+        if (!m->anyProgram || m->program != kind) {
+            glUseProgram(m->shaders.program(kind));
+            m->program = kind;
+            m->anyProgram = true;
+            m->material = nullptr;
+        }
+        if (m->programsPrimed & bit) return;
+        m->programsPrimed |= bit;
+        const ProgramUniforms& u = m->shaders.uniforms(kind);
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        if (u.lightDirection >= 0) {
+            const Light* light = Light::key();
+            const vec3 towards = light ? -glm::normalize(light->direction()) : vec3{0, 1, 0};
+            const vec3 color = light ? squared(light->color()) * light->intensity() : vec3{0};
+            glUniform3fv(u.lightDirection, 1, glm::value_ptr(towards));
+            glUniform3fv(u.lightColor, 1, glm::value_ptr(color));
+            const vec3 sky = squared(RenderSettings::ambientSky()),
+                       ground = squared(RenderSettings::ambientGround());
+            glUniform3fv(u.sky, 1, glm::value_ptr(sky));
+            glUniform3fv(u.ground, 1, glm::value_ptr(ground));
+            glUniform1f(u.rim, RenderSettings::rimStrength());
+            glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
+        }
+    };
+
+    auto useMaterial = [&](const Material& material) {
+        if (m->material == &material && m->materialVersion == material.version()) return;
+        m->material = &material;
+        m->materialVersion = material.version();
+        const ShaderKind kind = material.shader();
+        const ProgramUniforms& u = m->shaders.uniforms(kind);
+        const Color c = material.color();
+        glUniform4f(u.color, c.r, c.g, c.b, c.a);
+        const vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+        glUniform4f(u.mainTextureST, scale.x, scale.y, offset.x, offset.y);
+        GLuint texture = material.mainTexture() ? material.mainTexture()->gpuTexture() : 0;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : m->white->gpuTexture());
+        // The material's own properties, where the program has a uniform of that name.
+        for (const FloatProperty& p : material.floats())
+            if (const GLint at = m->shaders.location(kind, p.name); at >= 0) glUniform1f(at, p.value);
+        for (const ColorProperty& p : material.colors())
+            if (const GLint at = m->shaders.location(kind, p.name); at >= 0)
+                glUniform4f(at, p.value.r, p.value.g, p.value.b, p.value.a);
+        GLint unit = 1;
+        for (const TextureProperty& p : material.textures()) {
+            const GLint at = m->shaders.location(kind, p.name);
+            if (at < 0 || !p.texture) continue;
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+            glBindTexture(GL_TEXTURE_2D, p.texture->gpuTexture());
+            glUniform1i(at, unit++);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    };
+
+    auto usePipeline = [&](const Material& material) {
+        const PipelineState s = stateFor(material);
+        if (m->anyPipeline && s == m->pipeline) return;
+        apply(s);
+        m->pipeline = s;
+        m->anyPipeline = true;
+    };
+
+    auto drawMesh = [&](Mesh& mesh, const Material& material, const mat4& model) {
+        if (!mesh.gpu().bind(mesh)) return;
+        usePipeline(material);
+        useProgram(material.shader());
+        useMaterial(material);
+        const ProgramUniforms& u = m->shaders.uniforms(material.shader());
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+        if (u.normalMatrix >= 0) {
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), mesh.gpu().indexType, nullptr);
+        ++m_stats.drawCalls;
+        m_stats.triangles += static_cast<int>(mesh.triangleCount());
+    };
+
+    auto drawBlobs = [&]() {
+        if (m->blobCasters.empty()) return;
+        std::vector<vec3> positions;
+        std::vector<vec2> uvs;
+        std::vector<uint32_t> indices;
+        for (MeshRenderer* r : m->blobCasters) {
+            const Bounds b = r->worldBounds();
+            const float reach = r->blobShadow();
+            const vec3 c{b.center.x, b.min().y + BlobLift, b.center.z};
+            const float hx = b.extents.x * reach, hz = b.extents.z * reach;
+            const auto base = static_cast<uint32_t>(positions.size());
+            positions.insert(positions.end(), {c + vec3{-hx, 0, -hz}, c + vec3{-hx, 0, hz},
+                                               c + vec3{hx, 0, hz}, c + vec3{hx, 0, -hz}});
+            uvs.insert(uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        m->blobs.setPositions(std::move(positions));
+        m->blobs.setUvs(std::move(uvs));
+        m->blobs.setIndices(std::move(indices));
+        drawMesh(m->blobs, m->blobMaterial, mat4(1));
+    };
+
+    bool blobsDrawn = false;
+    for (const Item& item : items) {
+        if (!blobsDrawn && item.queue >= RenderQueue::Shadow) {
+            drawBlobs();
+            blobsDrawn = true;
+        }
+        drawMesh(*item.mesh, *item.material, item.renderer->transform().localToWorld());
+    }
+    if (!blobsDrawn) drawBlobs();
+}
+
+void Renderer::worldClosing() {
+    m->items.clear();
+    m->blobCasters.clear();
+}
+
+// ---- pictures -----------------------------------------------------------------------------------
+
+Image Renderer::readPixels() const {
+    if (!hasGpu() || !m->drewFrame) return {};
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m->outputFramebuffer));
+    std::vector<uint8_t> rgba(static_cast<size_t>(m->outWidth) * m->outHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(m->outX, m->outY, m->outWidth, m->outHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return Image(m->outWidth, m->outHeight, std::move(rgba));
+}
+
+bool Renderer::writeScreenshot(const std::filesystem::path& file) const {
+    const Image image = readPixels();
+    if (image.empty()) {
+        log::error("{}: no frame to write (no GPU, or nothing drawn yet)", file.string());
+        return false;
+    }
+    return image.writePng(file);
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+/// A picture to draw with: loaded from a PNG, or made and painted at run time.
+///
+/// Pixels are kept in memory and uploaded when the texture is next drawn after a change. Texture
+/// coordinate v = 0 is the bottom row.
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/resources/Resource.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+struct TextureGpu;
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Repeat, Clamp, Mirror };
+
+class Texture : public Resource {
+public:
+    Texture();
+    /// A run-time texture of one colour.
+    Texture(int width, int height, Color fill = {1, 1, 1, 1});
+    explicit Texture(Image image);
+    ~Texture() override;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// nullptr (and a log line) when the file is missing or not a picture.
+    static std::shared_ptr<Texture> fromPng(const std::filesystem::path& file);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    /// The pixels (empty for a render texture).
+    const Image& image() const { return m_image; }
+    /// Replaces the pixels, size included.
+    void setImage(Image image);
+    Color pixel(int x, int y) const { return m_image.pixel(x, y); }
+    void setPixel(int x, int y, Color color);
+
+    FilterMode filterMode() const { return m_filter; }
+    void setFilterMode(FilterMode mode);
+    WrapMode wrapMode() const { return m_wrap; }
+    void setWrapMode(WrapMode mode);
+
+    /// The GL texture to sample, uploaded if it changed; 0 without a GPU. Internal to the renderer.
+    virtual uint32_t gpuTexture();
+
+protected:
+    void setSize(int width, int height);
+    TextureGpu& gpu() { return *m_gpu; }
+
+private:
+    Image m_image;
+    int m_width = 0;
+    int m_height = 0;
+    FilterMode m_filter = FilterMode::Bilinear;
+    WrapMode m_wrap = WrapMode::Repeat;
+    std::unique_ptr<TextureGpu> m_gpu;
+};
+
+} // namespace engine
