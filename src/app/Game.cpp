@@ -3,9 +3,11 @@
 #include "app/ModuleList.h"
 #include "core/CoreComponents.h"
 #include "core/startup/StartupObjects.h"
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Stores.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "toolkit/Toolkit3DComponents.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -20,8 +23,12 @@ void Game::registerEverything() {
     engine::registerRenderResources();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    engine::registerPhysicsComponents();
+    engine::registerAnimationComponents();
+    engine::registerAnimationResources();
     registerCoreComponents();
     registerCoreResources();
+    registerToolkit3DComponents();
     registerModuleComponents();
 }
 
@@ -53,7 +60,9 @@ Game::~Game() {
     engine::Stores::flushAll();
 }
 
-void Game::frame(float seconds, bool draw) { m_world->step(seconds, draw); }
+void Game::frame(float seconds, bool draw) {
+    m_world->step(seconds, draw);
+}
 
 void Game::setPaused(bool paused) {
     if (paused == m_paused) return;
