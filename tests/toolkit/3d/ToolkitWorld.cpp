@@ -107,6 +107,16 @@ EventLog& ToolkitWorld::bus() {
     return *m_log;
 }
 
+void ToolkitWorld::useGameResources() {
+    engine::Resources::clear();
+    engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
+}
+
+void ToolkitWorld::useTestResources() {
+    engine::Resources::clear();
+    engine::Resources::setRoot(KRAAKEL_SOURCE_DIR "/tests/toolkit/3d/content");
+}
+
 std::shared_ptr<const PEventObject> ToolkitWorld::event(PEvent code) {
     bus().watched.push_back(code);
     return std::make_shared<const PEventObject>(code);

@@ -57,6 +57,11 @@ protected:
     /// A screen point over nothing.
     static constexpr engine::vec2 Nowhere{20, 20};
 
+    /// Reads content from the game's baked resources folder.
+    static void useGameResources();
+    /// Reads content from this folder's own test content.
+    static void useTestResources();
+
     /// Starts the controller, so events reach the bus; returns the module that notes them.
     EventLog& bus();
     /// An event object for a button, its code watched on the bus.
