@@ -1,0 +1,47 @@
+// The tagged development logger: framing, filters and their messages.
+#include "core/debug/EasyDebug.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Logger : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sink = engine::log::addSink(
+            [this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    }
+    void TearDown() override { engine::log::removeSink(sink); }
+    int sink = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Logger, WithoutFiltersEveryCallIsFramed) {
+    EasyDebug::Log("hello");
+    EasyDebug::Log("#", "boxed", nullptr);
+    EasyDebug::Log("=", "{0} rooms, {1} coins", 3, 12);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nhello\n:::::\n", "\n#####\nboxed\n#####\n",
+                                               "\n=====\n3 rooms, 12 coins\n=====\n"}));
+}
+
+TEST_F(Logger, FiltersLetOnlyTheirTagsThroughUntilTheLastGoes) {
+    static const EasyDebug::LogFilter ads("Ads");
+    static const EasyDebug::LogFilter rooms("Rooms");
+    EXPECT_EQ(EasyDebug::LogFilter("Ads").hash, ads.hash) << "the same text, the same hash";
+    EasyDebug::addFilter(ads);
+    EXPECT_EQ(lines.back(), "EasyDebug: Filter added. Filtering only EasyDebug calls tagged: \nAds");
+    lines.clear();
+    EasyDebug::Log("shown", &ads);
+    EasyDebug::Log("other tag", &rooms);
+    EasyDebug::Log("untagged");
+    EasyDebug::Log(":", "{0}", 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nshown\n:::::\n"}));
+    EasyDebug::removeFilter(ads);
+    EXPECT_EQ(lines.back(), "EasyDebug: All filters removed.");
+    EXPECT_FALSE(EasyDebug::filters());
+    lines.clear();
+    EasyDebug::Log("untagged");
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+} // namespace
