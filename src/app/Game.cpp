@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -17,6 +20,8 @@ void Game::registerEverything() {
     engine::registerRenderResources();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    engine::registerAnimationComponents();
+    engine::registerAnimationResources();
 }
 
 Game::Game(const GameOptions& options) {
@@ -24,6 +29,9 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
+    // Systems run in the order added: clips, then tweens, then sound, then drawing.
+    m_world->addSystem<engine::Animations>();
+    m_world->addSystem<engine::Tweens>();
     const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
                                            : options.soundCard        ? engine::AudioOutputMode::Device
                                                                       : engine::AudioOutputMode::Silent;
