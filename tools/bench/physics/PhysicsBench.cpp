@@ -14,10 +14,9 @@
 #include "engine/scene/World.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -71,7 +70,8 @@ struct EngineScene {
             body->setSleepThreshold(0); // awake all the time
             bodies.push_back(body);
         }
-        for (int i = 0; i < SettleSteps; ++i) world->step(Step, false);
+        for (int i = 0; i < SettleSteps; ++i)
+            world->step(Step, false);
     }
     std::unique_ptr<World> world = std::make_unique<World>();
     PhysicsWorld* physics = nullptr;
@@ -80,7 +80,8 @@ struct EngineScene {
 
 void engineFrame(benchmark::State& state) {
     EngineScene scene;
-    for (auto _ : state) scene.world->step(Step, false);
+    for (auto _ : state)
+        scene.world->step(Step, false);
     state.counters["awake"] = double(std::count_if(scene.bodies.begin(), scene.bodies.end(),
                                                    [](const Rigidbody* b) { return !b->isSleeping(); }));
 }
@@ -130,10 +131,12 @@ struct BareScene {
             world.addRigidBody(body.get());
             boxes.push_back(std::move(body));
         }
-        for (int i = 0; i < SettleSteps; ++i) world.stepSimulation(Step, 0, Step);
+        for (int i = 0; i < SettleSteps; ++i)
+            world.stepSimulation(Step, 0, Step);
     }
     ~BareScene() {
-        for (auto& box : boxes) world.removeRigidBody(box.get());
+        for (auto& box : boxes)
+            world.removeRigidBody(box.get());
         world.removeRigidBody(floor.get());
     }
     btDefaultCollisionConfiguration configuration;
@@ -149,7 +152,8 @@ struct BareScene {
 
 void bareStep(benchmark::State& state) {
     BareScene scene;
-    for (auto _ : state) scene.world.stepSimulation(Step, 0, Step);
+    for (auto _ : state)
+        scene.world.stepSimulation(Step, 0, Step);
 }
 
 /// Prints the engine-to-Bullet ratios of the median times after the usual table.
@@ -169,7 +173,8 @@ public:
         if (bare <= 0) return;
         for (const char* name : {"PhysicsWorld frame", "PhysicsWorld step"}) {
             if (m_times.count(name))
-                std::printf("%-20s %.3f x bare Bullet (%d awake boxes)\n", name, m_times[name] / bare, BoxCount);
+                std::printf("%-20s %.3f x bare Bullet (%d awake boxes)\n", name, m_times[name] / bare,
+                            BoxCount);
         }
     }
 
@@ -179,9 +184,21 @@ private:
 
 } // namespace
 
-BENCHMARK(engineFrame)->Name("PhysicsWorld frame")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(engineStep)->Name("PhysicsWorld step")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(bareStep)->Name("bare Bullet step")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(engineFrame)
+    ->Name("PhysicsWorld frame")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(engineStep)
+    ->Name("PhysicsWorld step")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(bareStep)
+    ->Name("bare Bullet step")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     // Repetitions of the three interleave, so a busy machine slows all of them alike.
