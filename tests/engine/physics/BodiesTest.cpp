@@ -20,6 +20,9 @@ TEST_F(Bodies, BoxFallsRestsOnTheFloorAndFallsAsleep) {
 
 struct StackCase {
     int solverIterations;
+    friend void PrintTo(const StackCase& c, std::ostream* os) {
+        *os << c.solverIterations << " solver passes";
+    }
 };
 class StackedFurniture : public PhysicsTest, public ::testing::WithParamInterface<StackCase> {};
 
@@ -40,8 +43,28 @@ TEST_P(StackedFurniture, StaysStackedAtTheGameStepAndSleeps) {
 }
 INSTANTIATE_TEST_SUITE_P(GameSolverSettings, StackedFurniture, ::testing::Values(StackCase{4}, StackCase{6}));
 
+TEST_F(Bodies, AnIslandTakesTheMostSolverPassesAnyOfItsBodiesAsks) {
+    // A heavy crate on a light one sinks into it when the solver is given too few passes.
+    Physics::setDefaultSolverIterations(1);
+    floor();
+    const auto stack = [this](float x) {
+        Object& under = box("Under", {x, 0.5f, 0}, vec3(1), 1);
+        Object& over = box("Over", {x, 1.5f, 0}, vec3(1), 20);
+        return std::pair(&body(under), &body(over));
+    };
+    auto [plainUnder, plainOver] = stack(-3);
+    auto [carefulUnder, carefulOver] = stack(3);
+    carefulUnder->setSolverIterations(30);
+    seconds(1);
+    const float plainGap = plainOver->position().y - plainUnder->position().y;
+    const float carefulGap = carefulOver->position().y - carefulUnder->position().y;
+    EXPECT_NEAR(carefulGap, 1, 0.02f);
+    EXPECT_LT(plainGap, carefulGap - 0.02f);
+}
+
 struct TunnelCase {
     const char* name;
+    friend void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
     bool sphere;
     vec3 velocity;
 };

@@ -136,6 +136,7 @@ TEST_F(Contacts, TriggerOnABodyRidesWithItAndIgnoresItsOwnBody) {
 
 struct LayerCase {
     const char* name;
+    friend void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
     bool ignore;
 };
 class LayerMatrix : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};

@@ -16,6 +16,7 @@ protected:
 
 struct ModeCase {
     const char* name;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
     ForceMode mode;
     float rightAway; // speed straight after the call
     float afterStep; // speed after one 0.03 s step

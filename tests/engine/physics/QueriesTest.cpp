@@ -144,6 +144,7 @@ TEST_F(Queries, CapsuleCastsMeetWhatLiesAlongTheSweep) {
 
 struct PointCase {
     const char* name;
+    friend void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
     vec3 query;
     vec3 onBounds;
     vec3 onShape;
