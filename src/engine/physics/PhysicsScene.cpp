@@ -818,11 +818,6 @@ btTransform PhysicsScene::shapePose(const Collider& c) {
     return toBt(t.position() + t.rotation() * c.m_shape.offset, t.rotation() * c.m_shape.rotation);
 }
 
-const btCollisionShape* PhysicsScene::shapeOf(Collider& c) {
-    if (!c.m_shapeBuilt || !c.m_shape.shape) buildShape(c, c.m_actor && c.m_actor->kind == ActorKind::Body);
-    return c.m_shape.shape.get();
-}
-
 void PhysicsScene::followTransforms() {
     std::vector<Collider*> rescaled;
     for (Actor* a : m_actors) {

@@ -156,8 +156,6 @@ public:
     bool pairAllowed(const Actor& a, const Actor& b) const;
     /// The world pose of a collider's shape.
     static btTransform shapePose(const Collider& collider);
-    /// The collider's shape, built now if it is not in the scene.
-    const btCollisionShape* shapeOf(Collider& collider);
     /// Writes a moved controller's pose into Bullet.
     void controllerMoved(Actor& actor);
 
