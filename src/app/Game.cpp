@@ -3,6 +3,8 @@
 #include "app/ModuleList.h"
 #include "core/CoreComponents.h"
 #include "core/startup/StartupObjects.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -13,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -20,6 +23,8 @@ void Game::registerEverything() {
     engine::registerRenderResources();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    engine::registerAnimationComponents();
+    engine::registerAnimationResources();
     registerCoreComponents();
     registerCoreResources();
     registerModuleComponents();
@@ -31,7 +36,16 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
-    m_world->addSystem<engine::AudioSystem>();
+    // Systems run in the order added: clips, then tweens, then sound, then drawing.
+    m_world->addSystem<engine::Animations>();
+    m_world->addSystem<engine::Tweens>();
+    const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
+                                           : options.soundCard        ? engine::AudioOutputMode::Device
+                                                                      : engine::AudioOutputMode::Silent;
+    auto& audio = m_world->addSystem<engine::AudioSystem>(output);
+    if (!options.recordMix.empty() && !audio.startRecording(options.recordMix)) {
+        engine::log::error("cannot record the mix into {}", options.recordMix.string());
+    }
     m_renderer = &m_world->addSystem<engine::Renderer>();
     if (options.gpu) m_renderer->warmUp();
     if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {

@@ -15,6 +15,8 @@ struct GameOptions {
     std::filesystem::path resources;  // the baked resources folder
     std::filesystem::path saveFolder; // where the stores live
     bool gpu = true;                  // a GL context is current: compile shaders, draw
+    bool soundCard = true;            // play through the sound card (else silent, same timing)
+    std::filesystem::path recordMix;  // when set, render the mix frame by frame into this WAV
 };
 
 class Game {

@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onTerminate);
 
     {
-        Game game({resourceFolder(argv[0]), engine::Device::dataFolder(), true});
+        GameOptions options;
+        options.resources = resourceFolder(argv[0]);
+        options.saveFolder = engine::Device::dataFolder();
+        Game game(options);
         (void)devKeys; // the development keys arrive with the features they drive
         engine::EventPump pump(window.get());
         engine::FramePacer pacer;

@@ -48,6 +48,10 @@ std::vector<std::string> ContentCheck::run(std::string_view folder) {
     for (const fs::path& file : files) {
         std::string path = fs::relative(file, Resources::root(), error).generic_string();
         const std::string ending = resources::endingOf(file);
+        if (error || path.empty() || path.starts_with("..") || path.size() < ending.size()) {
+            log::error("{}:1: not inside the resources folder {}", file.string(), Resources::root().string());
+            continue;
+        }
         if (ending == SceneEnding && path.starts_with(ScenesFolder)) {
             path.resize(path.size() - SceneEnding.size());
             Scenes::check(path.substr(ScenesFolder.size()));

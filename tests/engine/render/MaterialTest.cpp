@@ -2,9 +2,12 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -115,6 +118,33 @@ TEST_F(RendererMaterialTest, ARendererWithoutAMaterialGetsAPlainLitOneToChange) 
     bare->material().setColor({0, 0, 1, 1});
     ASSERT_NE(bare->sharedMaterial(), nullptr);
     EXPECT_EQ(bare->sharedMaterial()->shader(), ShaderKind::Lit);
+}
+
+TEST(MaterialFileTest, AMaterialFileLoadsItsShaderColourTextureFrameAndProperties) {
+#ifdef KRAAKEL_NO_CONTENT_FILES
+    GTEST_SKIP() << "content files are read by the resources service, not built here";
+#endif
+    const auto root = std::filesystem::temp_directory_path() / "kraakel-material-file";
+    std::filesystem::create_directories(root / "Materials");
+    ASSERT_TRUE(Image(4, 2, Color{0, 1, 0, 1}).writePng(root / "Materials/Stripes.png"));
+    std::ofstream(root / "Materials/Glass.mat.yaml") << "shader: transparent\n"
+                                                        "color: \"#FF000080\"\n"
+                                                        "mainTexture: Materials/Stripes\n"
+                                                        "textureOffset: [0.5, 0]\n"
+                                                        "floats: [{ name: _Rim, value: 0.4 }]\n";
+    Resources::setRoot(root);
+    registerRenderResources();
+    const auto glass = Resources::load<Material>("Materials/Glass");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->shader(), ShaderKind::Transparent);
+    EXPECT_NEAR(glass->color().a, 128.0f / 255, 1e-6f);
+    ASSERT_NE(glass->mainTexture(), nullptr);
+    EXPECT_EQ(glass->mainTexture()->width(), 4);
+    EXPECT_EQ(glass->mainTexture()->pixel(3, 1), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(glass->mainTextureOffset(), (vec2{0.5f, 0}));
+    EXPECT_FLOAT_EQ(glass->getFloat("_Rim"), 0.4f);
+    EXPECT_EQ(glass->renderQueue(), RenderQueue::Transparent);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

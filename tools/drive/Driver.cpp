@@ -1,0 +1,303 @@
+#include "Driver.h"
+
+#include "app/Game.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Stores.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace drive {
+namespace {
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
+    return values[index];
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        std::string rest;
+        std::getline(status, rest);
+    }
+    return 0;
+}
+
+} // namespace
+
+Driver::Driver(DriveOptions options) : m_options(std::move(options)) {}
+
+Driver::~Driver() {
+    m_game.reset(); // quits properly: notices, teardown, last flush
+    if (m_logSink) engine::log::removeSink(m_logSink);
+    engine::AudioManager::played.remove(this, &Driver::soundPlayed);
+    if (!m_throwAway.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_throwAway, ignored);
+    }
+}
+
+JsonLine Driver::line() const {
+    JsonLine l;
+    l.add("t", std::round(m_time * 1000.0) / 1000.0).add("frame", m_frame);
+    return l;
+}
+
+void Driver::emit(JsonLine l) {
+    std::fputs(l.str().c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool Driver::fail(const Command& command, const std::string& reason) {
+    std::fprintf(stderr, "drive: line %d: %s: %s\n", command.line, command.name.c_str(), reason.c_str());
+    return false;
+}
+
+void Driver::busEvent(const std::string& name, std::optional<std::string> value) {
+    m_eventsThisFrame.push_back(name);
+    JsonLine l = line();
+    l.add("event", name);
+    if (value) l.add("value", *value);
+    emit(std::move(l));
+}
+
+void Driver::soundPlayed(std::string_view id, bool missing) {
+    JsonLine l = line();
+    l.add("sound", id);
+    if (missing) l.add("missing", true);
+    emit(std::move(l));
+}
+
+bool Driver::start() {
+    if (m_game) return true;
+    engine::Random::seed(m_options.seed);
+    engine::Screen::setSize(m_options.width, m_options.height);
+    engine::Device::setMemoryMB(m_options.memoryMB);
+    if (const auto kind = engine::Device::platformFromName(m_options.platform)) engine::Device::setPlatform(*kind);
+    if (!m_options.date.empty()) {
+        const auto date = engine::DateTime::parse(m_options.date);
+        if (!date) {
+            std::fprintf(stderr, "drive: --date wants YYYY-MM-DDTHH:MM:SS\n");
+            return false;
+        }
+        engine::Device::startClock(*date);
+    }
+    std::filesystem::path save = m_options.save;
+    if (save.empty()) {
+        char pattern[] = "/tmp/kraakel-drive.XXXXXX";
+        if (!mkdtemp(pattern)) return false;
+        m_throwAway = save = pattern;
+    }
+    std::filesystem::create_directories(save);
+    engine::Device::setDataFolder(save);
+
+    m_logSink = engine::log::addSink([this](engine::log::Level level, std::string_view text) {
+        JsonLine l = line();
+        l.add("log", engine::log::levelName(level)).add("text", text);
+        emit(std::move(l));
+    });
+    engine::log::setEcho(false);
+    engine::AudioManager::played.add(this, &Driver::soundPlayed);
+
+    engine::WindowSettings settings;
+    settings.size = {m_options.width, m_options.height};
+    settings.resizable = false;
+    // Drawing needs a context; everything else runs the same without one.
+    m_window = engine::Window::open(settings);
+    GameOptions game;
+    game.resources = m_options.resources;
+    game.saveFolder = save;
+    game.gpu = m_window != nullptr;
+    game.soundCard = false; // the drive tool is silent; --wav renders the mix instead
+    game.recordMix = m_options.wav;
+    m_game = std::make_unique<Game>(game);
+    if (m_window) {
+        const engine::PixelRect view = m_window->viewport();
+        m_game->renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
+    }
+    return true;
+}
+
+void Driver::frame(bool draw) {
+    m_eventsThisFrame.clear();
+    engine::Input::beginFrame();
+    auto pending = std::move(m_pendingInput);
+    m_pendingInput.clear();
+    for (auto& apply : pending) apply();
+    if (m_backHeld) {
+        // The back key goes down for one frame and comes up on the next.
+        m_backHeld = false;
+        m_pendingInput.push_back([] { engine::Input::releaseKey(engine::Key::Escape); });
+    }
+
+    const bool drawNow = draw && m_window;
+    const auto began = std::chrono::steady_clock::now();
+    m_game->frame(FrameSeconds, false);
+    const auto simulated = std::chrono::steady_clock::now();
+    m_simMs.push_back(std::chrono::duration<double, std::milli>(simulated - began).count());
+    if (drawNow) {
+        m_game->world().step(0, true);
+        m_drawMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - simulated).count());
+        m_drawsMax = std::max(m_drawsMax, m_game->renderer()->stats().drawCalls);
+        m_trianglesMax = std::max(m_trianglesMax, m_game->renderer()->stats().triangles);
+    }
+    ++m_frame;
+    m_time += FrameSeconds;
+    engine::Device::advanceClock(FrameSeconds);
+}
+
+bool Driver::waitFor(const std::string& event, float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / FrameSeconds));
+    for (int i = 0; i < frames; ++i) {
+        frame(m_options.draw);
+        if (std::find(m_eventsThisFrame.begin(), m_eventsThisFrame.end(), event) != m_eventsThisFrame.end())
+            return true;
+    }
+    return false;
+}
+
+std::string Driver::statsLine() {
+    JsonLine l = line();
+    l.add("stats", "frame");
+    l.add("sim_ms_p50", percentile(m_simMs, 0.5));
+    l.add("sim_ms_p99", percentile(m_simMs, 0.99));
+    l.add("sim_ms_max", m_simMs.empty() ? 0.0 : *std::max_element(m_simMs.begin(), m_simMs.end()));
+    l.add("draw_ms_p50", percentile(m_drawMs, 0.5));
+    l.add("draw_ms_p99", percentile(m_drawMs, 0.99));
+    l.add("draws_max", m_drawsMax);
+    l.add("triangles_max", m_trianglesMax);
+    l.add("objects", static_cast<int64_t>(m_game->world().objectCount()));
+    l.add("rss_mb", std::round(residentMegabytes() * 10) / 10);
+    m_simMs.clear();
+    m_drawMs.clear();
+    m_drawsMax = 0;
+    m_trianglesMax = 0;
+    return l.str();
+}
+
+bool Driver::execute(const Command& c) {
+    const auto& w = c.words;
+    if (c.name == "set") {
+        if (m_frame > 0) return fail(c, "the store can be set before the first frame only");
+        auto& store = engine::Stores::preferences();
+        if (w[1] == "int") {
+            const auto value = number(w[2]);
+            if (!value) return fail(c, "not a number: " + w[2]);
+            store.setInt(w[0], static_cast<int>(*value));
+        } else if (w[1] == "text") {
+            store.setString(w[0], w[2]);
+        } else {
+            return fail(c, "the type is int or text");
+        }
+        return true;
+    }
+    if (!m_game && !start()) return false;
+
+    if (c.name == "wait") {
+        const auto seconds = number(w[0]);
+        if (!seconds || *seconds < 0) return fail(c, "wants seconds");
+        const int frames = static_cast<int>(std::lround(*seconds / FrameSeconds));
+        for (int i = 0; i < frames; ++i) frame(m_options.draw);
+        return true;
+    }
+    if (c.name == "until") {
+        const auto seconds = w.size() > 1 ? number(w[1]) : std::optional<double>(300.0);
+        if (!seconds) return fail(c, "wants seconds");
+        if (!waitFor(w[0], static_cast<float>(*seconds))) return fail(c, "no " + w[0] + " within the time");
+        return true;
+    }
+    if (c.name == "down" || c.name == "move") {
+        const auto id = number(w[0]);
+        const auto x = number(w[1]);
+        const auto y = number(w[2]);
+        if (!id || !x || !y) return fail(c, "wants ID X Y");
+        const engine::vec2 at{static_cast<float>(*x * engine::Screen::width()),
+                              static_cast<float>(*y * engine::Screen::height())};
+        const int finger = static_cast<int>(*id);
+        if (c.name == "down") {
+            m_pendingInput.push_back([finger, at] { engine::Input::touchDown(finger, at); });
+        } else {
+            m_pendingInput.push_back([finger, at] { engine::Input::touchMove(finger, at); });
+        }
+        return true;
+    }
+    if (c.name == "up") {
+        const auto id = number(w[0]);
+        if (!id) return fail(c, "wants ID");
+        const int finger = static_cast<int>(*id);
+        m_pendingInput.push_back([finger] { engine::Input::touchUp(finger); });
+        return true;
+    }
+    if (c.name == "back") {
+        m_pendingInput.push_back([] { engine::Input::pressKey(engine::Key::Escape); });
+        m_backHeld = true;
+        frame(m_options.draw);
+        return true;
+    }
+    if (c.name == "suspend" || c.name == "resume") {
+        m_game->setPaused(c.name == "suspend");
+        return true;
+    }
+    if (c.name == "shot") {
+        if (!m_window) return fail(c, "no GL context to draw with");
+        frame(true);
+        if (!m_game->renderer()->writeScreenshot(w[0])) return fail(c, "could not write " + w[0]);
+        return true;
+    }
+    if (c.name == "get") {
+        const auto* value = engine::Stores::preferences().find(w[0]);
+        JsonLine l = line();
+        l.add("key", w[0]);
+        if (!value) {
+            l.add("value", "");
+        } else if (const int* i = std::get_if<int>(value)) {
+            l.add("value", static_cast<int64_t>(*i));
+        } else if (const float* f = std::get_if<float>(value)) {
+            l.add("value", static_cast<double>(*f));
+        } else {
+            l.add("value", std::get<std::string>(*value));
+        }
+        emit(std::move(l));
+        return true;
+    }
+    if (c.name == "stats") {
+        std::puts(statsLine().c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    return fail(c, "this game has nothing for it to work on yet");
+}
+
+bool Driver::run(const std::vector<Command>& script) {
+    for (const Command& command : script)
+        if (!execute(command)) return false;
+    if (!m_game) return start();
+    return true;
+}
+
+} // namespace drive

@@ -1,0 +1,79 @@
+/// Runs the real game off screen at a fixed 1/60 s a frame, touching it only through the input
+/// layer, and reports what happens as JSON lines.
+#pragma once
+
+#include "JsonLine.h"
+#include "Script.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Game;
+namespace engine {
+class Window;
+}
+
+namespace drive {
+
+struct DriveOptions {
+    uint32_t seed = 1;
+    std::filesystem::path save; // empty: a throw-away folder
+    int width = 1280;
+    int height = 720;
+    int memoryMB = 2048;
+    std::string date;              // YYYY-MM-DDTHH:MM:SS; empty: now
+    std::string platform = "android";
+    bool draw = false;
+    std::filesystem::path wav;     // record the mix here
+    std::filesystem::path resources;
+};
+
+class Driver {
+public:
+    explicit Driver(DriveOptions options);
+    ~Driver();
+
+    /// Runs the script; false (after printing why) when a command fails.
+    bool run(const std::vector<Command>& script);
+
+    /// A bus event seen this frame, for `until` and the output.
+    void busEvent(const std::string& name, std::optional<std::string> value);
+
+private:
+    void soundPlayed(std::string_view id, bool missing);
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    bool execute(const Command& command);
+    bool start();
+    void frame(bool draw);
+    void emit(JsonLine line);
+    JsonLine line() const;
+    bool fail(const Command& command, const std::string& reason);
+    bool waitFor(const std::string& event, float seconds);
+    std::string statsLine();
+
+    DriveOptions m_options;
+    std::filesystem::path m_throwAway;
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<Game> m_game;
+    int64_t m_frame = 0;
+    double m_time = 0;
+    int m_logSink = 0;
+    std::vector<std::string> m_eventsThisFrame;
+    std::vector<std::function<void()>> m_pendingInput;
+    bool m_backHeld = false;
+    // Figures since the last `stats`.
+    std::vector<double> m_simMs;
+    std::vector<double> m_drawMs;
+    int m_drawsMax = 0;
+    int m_trianglesMax = 0;
+};
+
+} // namespace drive

@@ -1,0 +1,62 @@
+// The drive tool: the whole game without a player, for scripts, bots and screenshots.
+
+#include "Driver.h"
+
+#include "app/ResourceFolder.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Runs Kraakel off screen at 1/60 s a frame, driven by a script; prints JSON lines."};
+    drive::DriveOptions options;
+    std::string size = "1280x720";
+    std::string scriptPath;
+    cli.add_option("--seed", options.seed, "Random seed")->capture_default_str();
+    cli.add_option("--save", options.save, "Save folder (default: a throw-away one)");
+    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--memory", options.memoryMB, "Device memory in MB")->capture_default_str();
+    cli.add_option("--date", options.date, "Wall clock start, YYYY-MM-DDTHH:MM:SS");
+    cli.add_option("--platform", options.platform, "android or desktop")
+        ->check(CLI::IsMember({"android", "desktop"}))
+        ->capture_default_str();
+    cli.add_flag("--draw", options.draw, "Draw every frame, not only for shots");
+    cli.add_option("--wav", options.wav, "Record the sound mix into this WAV file");
+    cli.add_option("script", scriptPath, "The script, or - for standard input")->required();
+    CLI11_PARSE(cli, argc, argv);
+
+    static const std::regex sizePattern(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(size, match, sizePattern)) {
+        std::fprintf(stderr, "drive: --size wants WIDTHxHEIGHT\n");
+        return 2;
+    }
+    options.width = std::stoi(match[1]);
+    options.height = std::stoi(match[2]);
+    options.resources = resourceFolder(argv[0]);
+
+    std::stringstream text;
+    if (scriptPath == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream file(scriptPath);
+        if (!file) {
+            std::fprintf(stderr, "drive: cannot read %s\n", scriptPath.c_str());
+            return 2;
+        }
+        text << file.rdbuf();
+    }
+    std::optional<drive::ParseError> error;
+    const std::vector<drive::Command> script = drive::parseScript(text.str(), error);
+    if (error) {
+        std::fprintf(stderr, "drive: line %d: %s\n", error->line, error->reason.c_str());
+        return 1;
+    }
+    drive::Driver driver(options);
+    return driver.run(script) ? 0 : 1;
+}
