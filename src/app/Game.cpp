@@ -8,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Stores.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +27,7 @@ void Game::registerEverything() {
     engine::registerAudioComponents();
     engine::registerAnimationComponents();
     engine::registerAnimationResources();
+    engine::registerPhysicsComponents();
     registerCoreComponents();
     registerCoreResources();
     registerModuleComponents();
@@ -36,7 +39,8 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
-    // Systems run in the order added: clips, then tweens, then sound, then drawing.
+    // Systems run in the order added: physics, clips, tweens, sound, then drawing.
+    m_world->addSystem<engine::PhysicsWorld>();
     m_world->addSystem<engine::Animations>();
     m_world->addSystem<engine::Tweens>();
     const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer

@@ -6,7 +6,7 @@
 /// transform when game code moves it. A trigger notices what enters it but stops nothing.
 #pragma once
 
-#include "engine/physics/Bounds.h"
+#include "engine/base/Bounds.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
