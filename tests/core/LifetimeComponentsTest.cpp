@@ -2,8 +2,10 @@
 // when no camera sees it.
 #include "CoreFixture.h"
 #include "core/lifetime/DestroyOnBecameHidden.h"
+#include "core/lifetime/DisableOnCollision.h"
 #include "core/lifetime/NotifiedEnds.h"
 #include "core/lifetime/TimedEnds.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -124,6 +126,17 @@ TEST_F(Lifetimes, DestroyOnDisableNeverDestroysItsObject) {
     component->object().setActive(true);
     frames(1);
     EXPECT_NE(world->find("Stays"), nullptr);
+}
+
+TEST_F(Lifetimes, ACollisionSwitchesOffTheColliderAndTheLookButNotTheObject) {
+    Object* can = Object::create("Can");
+    auto* collider = can->addComponent<engine::BoxCollider>();
+    auto* look = can->addComponent<engine::MeshRenderer>();
+    can->addComponent<DisableOnCollision>()->disableOnCollision();
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(look->enabled());
+    EXPECT_TRUE(can->activeSelf());
+    Object::create("Bare")->addComponent<DisableOnCollision>()->disableOnCollision(); // nothing to switch
 }
 
 TEST_F(Lifetimes, ObjectsNoCameraSeesAreDestroyed) {

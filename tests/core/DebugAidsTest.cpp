@@ -1,7 +1,8 @@
-// The tagged development logger: framing, filters and their messages.
+// Development aids: the tagged logger's framing and filters, and the texture viewers' places.
+#include "CoreFixture.h"
 #include "core/debug/EasyDebug.h"
-
-#include <gtest/gtest.h>
+#include "core/debug/VarnoDebugUITexture.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -42,6 +43,22 @@ TEST_F(Logger, FiltersLetOnlyTheirTagsThroughUntilTheLastGoes) {
     lines.clear();
     EasyDebug::Log("untagged");
     EXPECT_EQ(lines.size(), 1u);
+}
+
+using TextureViewers = coretest::CoreTest;
+
+TEST_F(TextureViewers, StackDownTheRightOfTheScreen) {
+    engine::Screen::setSize(1000, 500);
+    EXPECT_EQ(VarnoDebugUITexture::create(nullptr), nullptr);
+    VarnoDebugUITexture* third = nullptr;
+    for (int i = 0; i < 3; ++i)
+        third = VarnoDebugUITexture::create(std::make_shared<engine::Texture>(64, 64));
+    const auto area = third->viewArea();
+    EXPECT_FLOAT_EQ(area.x, 800);
+    EXPECT_FLOAT_EQ(area.y, 25 + 2 * 50);
+    EXPECT_FLOAT_EQ(area.width, 64);
+    EXPECT_FLOAT_EQ(area.height, 50);
+    EXPECT_EQ(VarnoDebugUITexture::instanceCount(), 3);
 }
 
 } // namespace
