@@ -4,6 +4,7 @@
 #include "core/controller/Kelvane.h"
 #include "core/debug/DebugStubs.h"
 #include "core/debug/LogData.h"
+#include "core/debug/Raycast2D.h"
 #include "core/debug/TestComponents.h"
 #include "core/debug/VarnoDebugUITexture.h"
 #include "core/device/AppSuspension.h"
@@ -80,6 +81,7 @@ void registerCoreComponents() {
     ComponentTypes::add<GizmoCube>("GizmoCube");
     ComponentTypes::add<Gizmosphere>("Gizmosphere");
     ComponentTypes::add<DrawForward>("DrawForward");
+    ComponentTypes::add<Raycast2D>("Raycast2D");
     ComponentTypes::add<Test>("Test");
     ComponentTypes::add<TestRigidBodies>("TestRigidBodies");
     ComponentTypes::add<VarnoDebugUITexture>("VarnoDebugUITexture");
