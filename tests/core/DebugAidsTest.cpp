@@ -21,8 +21,10 @@ TEST_F(Logger, WithoutFiltersEveryCallIsFramed) {
     EasyDebug::Log("hello");
     EasyDebug::Log("#", "boxed", nullptr);
     EasyDebug::Log("=", "{0} rooms, {1} coins", 3, 12);
+    EasyDebug::Log("=", "a {brace} is no place", 3);
     EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nhello\n:::::\n", "\n#####\nboxed\n#####\n",
-                                               "\n=====\n3 rooms, 12 coins\n=====\n"}));
+                                               "\n=====\n3 rooms, 12 coins\n=====\n",
+                                               "\n=====\na {brace} is no place\n=====\n"}));
 }
 
 TEST_F(Logger, FiltersLetOnlyTheirTagsThroughUntilTheLastGoes) {

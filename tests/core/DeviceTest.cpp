@@ -76,6 +76,16 @@ TEST_F(Devices, TheVersionTextIsMadeFromReleaseAndBuildWhenEmpty) {
               std::string("yyyy-MM-dd").size() + (info.dateString[0] == 'Z' ? 1 : 0));
 }
 
+TEST_F(Devices, AMissingBuildAssetIsToldAndReadsAsTheDefaultVersion) {
+    int errors = 0;
+    const int sink = engine::log::addSink([&](engine::log::Level level, std::string_view) {
+        if (level == engine::log::Level::Error) ++errors;
+    });
+    EXPECT_EQ(VarnoBuildInfo::getInstance().getVersion(), "1.0");
+    EXPECT_EQ(errors, 1);
+    engine::log::removeSink(sink);
+}
+
 TEST_F(Devices, OneSwitchToTheBackgroundRaisesOneSuspension) {
     static int suspended = 0;
     static int resumed = 0;
@@ -119,6 +129,11 @@ TEST_F(Devices, StartUpObjectsReadTheStoreChainScenesAndSurviveLoads) {
     EXPECT_NE(world->find("Controller"), nullptr) << "the reloader brought the game scene back";
     EXPECT_EQ(world->find("Reloader"), nullptr);
     EXPECT_NE(world->find("Keeper"), nullptr);
+
+    SaveManager::saveValue("Coins", 40); // not flushed yet
+    ASSERT_NE(engine::Scenes::loadNow("First"), nullptr);
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 40)
+        << "a second boot object must not read the store over it";
 }
 
 } // namespace

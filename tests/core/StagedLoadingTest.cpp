@@ -276,6 +276,23 @@ TEST_F(StagedLoading, ARandomizedGroupKeepsItsDrawnPlaceholdersInOrderAndMakesTh
     }
 }
 
+TEST_F(StagedLoading, ANegativeCountInTheDataKeepsNothingInsteadOfFailing) {
+    Object* root = Object::createUnplaced("Room");
+    auto* group = root->addComponent<RandomizedPrefabLoader>();
+    for (int i = 0; i < 3; ++i) {
+        Object* spot = Object::createUnplaced("Spot");
+        spot->place(root);
+        auto* placeholder = spot->addComponent<PrefabTransform>();
+        placeholder->setPrefabLink(prop("p"));
+        group->prefabData.emplace_back(placeholder);
+    }
+    group->setItemCounts(1, -1);
+    root->place();
+    EXPECT_TRUE(group->activationList.empty());
+    group->forceInstantLoad();
+    EXPECT_TRUE(created().empty());
+}
+
 TEST_F(StagedLoading, AMasterLoaderWithoutLoadersReportsLoadedAndGoes) {
     int warnings = 0;
     const int sink = engine::log::addSink([&](engine::log::Level level, std::string_view text) {
