@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void EffectGeometry::clear() {
@@ -16,12 +18,15 @@ void EffectGeometry::clear() {
 }
 
 void EffectGeometry::reserveMore(size_t vertices, size_t indexCount) {
-    const size_t n = positions.size() + vertices;
-    positions.reserve(n);
-    normals.reserve(n);
-    colors.reserve(n);
-    uvs.reserve(n);
-    indices.reserve(indices.size() + indexCount);
+    // Doubling: a batch reserves once per effect, and exact growth would copy it all each time.
+    auto grow = [](auto& v, size_t more) {
+        if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
+    };
+    grow(positions, vertices);
+    grow(normals, vertices);
+    grow(colors, vertices);
+    grow(uvs, vertices);
+    grow(indices, indexCount);
 }
 
 std::optional<Bounds> EffectGeometry::boundsFrom(size_t firstVertex) const {
@@ -71,11 +76,11 @@ void EffectMesh::show(const EffectGeometry& world) {
     std::vector<vec3> normals(count);
     vec3 lo{0}, hi{0};
     for (size_t i = 0; i < count; ++i) {
-        const vec3 p = vec3(toLocal * vec4(world.positions[i], 1));
+        const vec3 p = timesPoint(toLocal, world.positions[i]);
         positions[i] = p;
         lo = i == 0 ? p : glm::min(lo, p);
         hi = i == 0 ? p : glm::max(hi, p);
-        const vec3 n = normalToLocal * world.normals[i];
+        const vec3 n = times(normalToLocal, world.normals[i]);
         const float length = glm::length(n);
         normals[i] = length > 0 ? n / length : vec3{0, 1, 0};
     }

@@ -39,6 +39,14 @@ struct EffectGeometry {
     std::optional<Bounds> boundsFrom(size_t firstVertex) const;
 };
 
+/// `m` × `v`, spelt out: the per-vertex loops stay inline where the library's operator may not.
+inline vec3 times(const glm::mat3& m, vec3 v) {
+    return m[0] * v.x + m[1] * v.y + m[2] * v.z;
+}
+inline vec3 timesPoint(const mat4& m, vec3 v) {
+    return vec3(m[0]) * v.x + vec3(m[1]) * v.y + vec3(m[2]) * v.z + vec3(m[3]);
+}
+
 /// The axes of the camera that billboards and ribbons turn to face.
 struct EffectView {
     vec3 eye{0, 0, -10};

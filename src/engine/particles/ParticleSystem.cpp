@@ -384,13 +384,14 @@ void ParticleSystem::build(EffectGeometry& out, const EffectView& view, bool bac
         const float size = p.size * evaluate(s.sizeOverLifetime, life);
         const Color color = p.color * evaluate(s.colorOverLifetime, life);
         const vec3 centre = worldPosition(p);
-        const quat q = turn * p.orientation * angleAxis(p.rotation, p.spinAxis);
+        const glm::mat3 turned = glm::mat3_cast(turn * p.orientation * angleAxis(p.rotation, p.spinAxis));
+        const glm::mat3 placed = turned * size;
         const SheetCell cell =
             cellOf(s.textureSheet, s.textureSheet.frame >= 0 ? s.textureSheet.frame : p.frame);
         const auto base = static_cast<uint32_t>(out.vertexCount());
         for (size_t v = 0; v < n; ++v) {
-            out.positions.push_back(centre + q * (positions[v] * size));
-            out.normals.push_back(q * (hasNormals ? normals[v] : vec3{0, 1, 0}));
+            out.positions.push_back(centre + times(placed, positions[v]));
+            out.normals.push_back(times(turned, hasNormals ? normals[v] : vec3{0, 1, 0}));
             out.colors.push_back(hasColors ? color * colors[v] : color);
             const vec2 uv = hasUvs ? uvs[v] : vec2{0};
             out.uvs.push_back(sheet ? cell.origin + uv * cell.size : uv);

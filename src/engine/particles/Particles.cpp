@@ -77,7 +77,7 @@ struct Particles::Looks {
     }();
 };
 
-Particles::Particles() : m_looks(std::make_unique<Looks>()) {}
+Particles::Particles() : m_looks(std::make_unique<Looks>()), m_geometry(std::make_unique<EffectGeometry>()) {}
 Particles::~Particles() = default;
 
 vec3 Particles::gravity() {
@@ -140,7 +140,7 @@ void Particles::animate() {
     }
 
     // ---- one mesh per batch, carried by its first renderer ---------------------------------------
-    EffectGeometry geometry;
+    EffectGeometry& geometry = *m_geometry;
     for (Batch& batch : batches) {
         const EffectView view = viewFor(batch.layer);
         const bool backToFront =

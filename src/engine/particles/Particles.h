@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct EffectGeometry;
+
 /// What the last frame's effects cost.
 struct ParticleStats {
     int systems = 0;   // particle systems that ran
@@ -41,7 +43,8 @@ public:
 
 private:
     struct Looks;
-    std::unique_ptr<Looks> m_looks; // materials for effects that name none
+    std::unique_ptr<Looks> m_looks;             // materials for effects that name none
+    std::unique_ptr<EffectGeometry> m_geometry; // kept, so its room is not found anew each frame
     ParticleStats m_stats;
 };
 
