@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/particles/Particles.h"
 #include "engine/platform/Stores.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +17,7 @@ void Game::registerEverything() {
     engine::registerResourceTypes();
     engine::registerRenderComponents();
     engine::registerRenderResources();
+    engine::registerParticleComponents();
     engine::registerAudioResources();
     engine::registerAudioComponents();
 }
@@ -25,6 +28,7 @@ Game::Game(const GameOptions& options) {
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
     m_world->addSystem<engine::AudioSystem>();
+    m_world->addSystem<engine::Particles>(); // before the renderer: visibility sees this frame's particles
     m_renderer = &m_world->addSystem<engine::Renderer>();
     if (options.gpu) m_renderer->warmUp();
     if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {
