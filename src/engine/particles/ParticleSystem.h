@@ -10,7 +10,8 @@
 /// bursts (after `startDelay`) and repeats when `looping`. A system is emitting during its
 /// cycles, playing until it is stopped or, not looping, until its cycle is over and its last
 /// particle gone, and alive while it is emitting or has particles. `emit` adds particles
-/// whether it plays or not.
+/// whether it plays or not. Switching its object off clears it; switching it on again plays it
+/// afresh when `playOnAwake` is set (pools park and reuse effects that way).
 #pragma once
 
 #include "engine/particles/EffectMesh.h"
