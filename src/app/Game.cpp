@@ -8,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Stores.h"
@@ -23,6 +25,7 @@ void Game::registerEverything() {
     engine::registerResourceTypes();
     engine::registerRenderComponents();
     engine::registerRenderResources();
+    engine::registerParticleComponents();
     engine::registerAudioResources();
     engine::registerAudioComponents();
     engine::registerAnimationComponents();
@@ -39,10 +42,12 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
-    // Systems run in the order added: physics, clips, tweens, sound, then drawing.
+    // Systems run in the order added: physics, clips, tweens, particles, sound, then drawing
+    // (particles before the renderer, so visibility sees this frame's particles).
     m_world->addSystem<engine::PhysicsWorld>();
     m_world->addSystem<engine::Animations>();
     m_world->addSystem<engine::Tweens>();
+    m_world->addSystem<engine::Particles>();
     const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
                                            : options.soundCard        ? engine::AudioOutputMode::Device
                                                                       : engine::AudioOutputMode::Silent;
