@@ -11,6 +11,7 @@
 #include "core/device/TheDevice.h"
 #include "core/device/VarnoBuildInfo.h"
 #include "core/lifetime/DestroyOnBecameHidden.h"
+#include "core/lifetime/DisableAfterParticleSystemComplete.h"
 #include "core/lifetime/DisableOnCollision.h"
 #include "core/lifetime/NotifiedEnds.h"
 #include "core/lifetime/TimedEnds.h"
@@ -70,6 +71,7 @@ void registerCoreComponents() {
     ComponentTypes::add<DestroyThisTimed>("DestroyThisTimed");
     ComponentTypes::add<DestroyOnBecameHidden>("DestroyOnBecameHidden");
     ComponentTypes::add<DisableOnCollision>("DisableOnCollision");
+    ComponentTypes::add<DisableAfterParticleSystemComplete>("DisableAfterParticleSystemComplete");
 
     // Development aids.
     ComponentTypes::add<LogData>("LogData");

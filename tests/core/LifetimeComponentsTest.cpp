@@ -2,9 +2,12 @@
 // when no camera sees it.
 #include "CoreFixture.h"
 #include "core/lifetime/DestroyOnBecameHidden.h"
+#include "core/lifetime/DisableAfterParticleSystemComplete.h"
 #include "core/lifetime/DisableOnCollision.h"
 #include "core/lifetime/NotifiedEnds.h"
 #include "core/lifetime/TimedEnds.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -137,6 +140,25 @@ TEST_F(Lifetimes, ACollisionSwitchesOffTheColliderAndTheLookButNotTheObject) {
     EXPECT_FALSE(look->enabled());
     EXPECT_TRUE(can->activeSelf());
     Object::create("Bare")->addComponent<DisableOnCollision>()->disableOnCollision(); // nothing to switch
+}
+
+TEST_F(Lifetimes, AnEffectSwitchesItselfOffWhenItsParticlesAreOverAndWatchesAgainWhenOn) {
+    world->addSystem<engine::Particles>();
+    Object* sparks = Object::createUnplaced("Sparks");
+    auto& settings = sparks->addComponent<engine::ParticleSystem>()->settings();
+    settings.duration = 0.25f;
+    settings.looping = false;
+    settings.startLifetime = engine::FloatRange::constant(0.25f);
+    sparks->addComponent<DisableAfterParticleSystemComplete>();
+    sparks->place();
+    const float start = engine::Time::time();
+    const float off = timeWhen([&] { return !sparks->activeSelf(); }, start + 2);
+    EXPECT_NEAR(off - start, 0.5f, 3 * FrameSeconds)
+        << "the last sparks of the cycle die a quarter second after it";
+    sparks->setActive(true); // plays afresh
+    frames(2);
+    EXPECT_TRUE(sparks->activeSelf());
+    EXPECT_GT(timeWhen([&] { return !sparks->activeSelf(); }, engine::Time::time() + 2), 0);
 }
 
 TEST_F(Lifetimes, ObjectsNoCameraSeesAreDestroyed) {
