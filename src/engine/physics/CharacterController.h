@@ -13,8 +13,12 @@ namespace engine {
 
 /// Where the last `move` touched something. Combine with `|`.
 enum class CollisionFlags : uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 };
-constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) { return CollisionFlags(uint8_t(a) | uint8_t(b)); }
-constexpr bool any(CollisionFlags set, CollisionFlags of) { return (uint8_t(set) & uint8_t(of)) != 0; }
+constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+    return CollisionFlags(uint8_t(a) | uint8_t(b));
+}
+constexpr bool any(CollisionFlags set, CollisionFlags of) {
+    return (uint8_t(set) & uint8_t(of)) != 0;
+}
 
 class CharacterController : public Collider {
 public:

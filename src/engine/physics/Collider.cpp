@@ -7,7 +7,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -72,7 +71,8 @@ Bounds Collider::bounds() const {
     const Shape* shape = &queryShape(temporary);
     if (!shape->shape) return {transform().position(), vec3(0)};
     const Transform& t = transform();
-    const btTransform pose = toBt(t.position() + t.rotation() * shape->offset, t.rotation() * shape->rotation);
+    const btTransform pose =
+        toBt(t.position() + t.rotation() * shape->offset, t.rotation() * shape->rotation);
     btVector3 lo, hi;
     shape->shape->getAabb(pose, lo, hi);
     return {toVec3((lo + hi) * btScalar(0.5)), toVec3((hi - lo) * btScalar(0.5))};
@@ -83,14 +83,16 @@ vec3 Collider::closestPoint(vec3 point) const {
     const Shape* shape = &queryShape(temporary);
     if (!shape->shape) return transform().position();
     const Transform& t = transform();
-    const btTransform pose = toBt(t.position() + t.rotation() * shape->offset, t.rotation() * shape->rotation);
+    const btTransform pose =
+        toBt(t.position() + t.rotation() * shape->offset, t.rotation() * shape->rotation);
     const btVector3 local = pose.invXform(toBt(point));
     const btCollisionShape& s = *shape->shape;
 
     switch (s.getShapeType()) {
     case BOX_SHAPE_PROXYTYPE: {
         const btVector3 half = static_cast<const btBoxShape&>(s).getHalfExtentsWithMargin();
-        const btVector3 clamped(std::clamp(local.x(), -half.x(), half.x()), std::clamp(local.y(), -half.y(), half.y()),
+        const btVector3 clamped(std::clamp(local.x(), -half.x(), half.x()),
+                                std::clamp(local.y(), -half.y(), half.y()),
                                 std::clamp(local.z(), -half.z(), half.z()));
         return toVec3(pose * clamped);
     }
@@ -133,5 +135,7 @@ vec3 Collider::closestPoint(vec3 point) const {
 } // namespace engine
 
 namespace engine {
-Object& Collision::object() const { return collider->object(); }
+Object& Collision::object() const {
+    return collider->object();
+}
 } // namespace engine

@@ -6,7 +6,7 @@
 /// transform when game code moves it. A trigger notices what enters it but stops nothing.
 #pragma once
 
-#include "engine/physics/Bounds.h"
+#include "engine/base/Bounds.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -54,8 +54,8 @@ protected:
         std::unique_ptr<btCollisionShape> shape;
         vec3 offset{0};
         quat rotation{1, 0, 0, 0};
-        float volume = 0;    // for sharing out a body's mass, units³
-        vec3 centroid{0};    // the middle of its mass in the shape's own frame
+        float volume = 0; // for sharing out a body's mass, units³
+        vec3 centroid{0}; // the middle of its mass in the shape's own frame
     };
     virtual Shape makeShape(vec3 scale, bool forBody) const = 0;
     /// Tells the physics scene that the shape's settings changed.

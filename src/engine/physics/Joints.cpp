@@ -63,9 +63,12 @@ constexpr btScalar JointStiffness = 0.8f;
 constexpr int JointSolverIterations = 12;
 } // namespace
 
-std::unique_ptr<btTypedConstraint> FixedJoint::makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& f) const {
-    auto weld = std::make_unique<btFixedConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
-    for (int axis = 0; axis < 6; ++axis) weld->setParam(BT_CONSTRAINT_STOP_ERP, JointStiffness, axis);
+std::unique_ptr<btTypedConstraint> FixedJoint::makeConstraint(btRigidBody& a, btRigidBody& b,
+                                                              const Frames& f) const {
+    auto weld =
+        std::make_unique<btFixedConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
+    for (int axis = 0; axis < 6; ++axis)
+        weld->setParam(BT_CONSTRAINT_STOP_ERP, JointStiffness, axis);
     weld->setOverrideNumSolverIterations(JointSolverIterations);
     return weld;
 }
@@ -85,12 +88,15 @@ void HingeJoint::setLimits(bool use, float minDegrees, float maxDegrees) {
 }
 
 float HingeJoint::angle() const {
-    if (auto* hinge = dynamic_cast<btHingeConstraint*>(constraint())) return hinge->getHingeAngle() * RadToDeg;
+    if (auto* hinge = dynamic_cast<btHingeConstraint*>(constraint()))
+        return hinge->getHingeAngle() * RadToDeg;
     return 0;
 }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& f) const {
-    auto hinge = std::make_unique<btHingeConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
+std::unique_ptr<btTypedConstraint> HingeJoint::makeConstraint(btRigidBody& a, btRigidBody& b,
+                                                              const Frames& f) const {
+    auto hinge =
+        std::make_unique<btHingeConstraint>(a, b, toBt(f.pivotA, f.rotationA), toBt(f.pivotB, f.rotationB));
     if (m_useLimits) hinge->setLimit(m_minAngle * DegToRad, m_maxAngle * DegToRad);
     hinge->setOverrideNumSolverIterations(JointSolverIterations);
     return hinge;

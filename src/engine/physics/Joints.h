@@ -52,7 +52,8 @@ protected:
         vec3 pivotA{0}, pivotB{0};
         quat rotationA{1, 0, 0, 0}, rotationB{1, 0, 0, 0};
     };
-    virtual std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& frames) const = 0;
+    virtual std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b,
+                                                              const Frames& frames) const = 0;
     void changed();
     /// The constraint in the scene now, or nullptr.
     btTypedConstraint* constraint() const { return m_constraint.get(); }
@@ -79,7 +80,8 @@ public:
     void describe(Fields& fields) override { Joint::describe(fields); }
 
 protected:
-    std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& frames) const override;
+    std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b,
+                                                      const Frames& frames) const override;
 };
 
 /// Lets the body turn only about `axis` through `anchor`, optionally between two angles.
@@ -96,7 +98,8 @@ public:
     void describe(Fields& fields) override;
 
 protected:
-    std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b, const Frames& frames) const override;
+    std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b,
+                                                      const Frames& frames) const override;
 
 private:
     bool m_useLimits = false;

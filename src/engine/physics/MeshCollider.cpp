@@ -3,7 +3,6 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -70,7 +69,8 @@ Collider::Shape MeshCollider::makeShape(vec3 scale, bool forBody) const {
         if (m_indices[i] >= m_positions.size() || m_indices[i + 1] >= m_positions.size() ||
             m_indices[i + 2] >= m_positions.size())
             continue;
-        mesh->addTriangle(toBt(m_positions[m_indices[i]] * scale), toBt(m_positions[m_indices[i + 1]] * scale),
+        mesh->addTriangle(toBt(m_positions[m_indices[i]] * scale),
+                          toBt(m_positions[m_indices[i + 1]] * scale),
                           toBt(m_positions[m_indices[i + 2]] * scale));
     }
     if (mesh->getNumTriangles() == 0) return shape;

@@ -17,10 +17,13 @@ constexpr float LongestQuery = 100000.0f;
 // Overlaps count surfaces this close as touching, world units.
 constexpr float OverlapTolerance = 1e-4f;
 
-bool validLayer(int layer) { return layer >= 0 && layer < LayerCount; }
+bool validLayer(int layer) {
+    return layer >= 0 && layer < LayerCount;
+}
 
 bool hitsTriggers(QueryTriggers triggers) {
-    return triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && settings().queriesHitTriggers);
+    return triggers == QueryTriggers::Collide ||
+           (triggers == QueryTriggers::UseGlobal && settings().queriesHitTriggers);
 }
 
 /// What every query lets through: a live collider of the scene on one of `mask`'s layers,
@@ -51,7 +54,9 @@ RaycastHit makeHit(Collider* c, vec3 point, vec3 normal, float distance) {
     return hit;
 }
 
-int childIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
 
 struct RayHits final : btCollisionWorld::RayResultCallback {
     RayHits(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to, bool all)
@@ -62,10 +67,12 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         Collider* c = scene.colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
-        const btVector3 n =
-            normalInWorld ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorld
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const float length = glm::length(to - from);
-        RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n), float(r.m_hitFraction) * length);
+        RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n),
+                                 float(r.m_hitFraction) * length);
         m_collisionObject = r.m_collisionObject;
         if (all) {
             hits.push_back(hit);
@@ -93,13 +100,15 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
         Collider* c = scene.colliderOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
         if (std::find(skip.begin(), skip.end(), c) != skip.end()) return m_closestHitFraction;
-        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorld
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Bullet reports the hit point in world space, whatever the field's name says.
         RaycastHit hit = makeHit(c, toVec3(r.m_hitPointLocal), toVec3(n), float(r.m_hitFraction) * length);
         if (all) {
             // One hit per collider: the first time it is met.
-            auto same = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
+            auto same =
+                std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
             if (same == hits.end()) {
                 hits.push_back(hit);
             } else if (hit.distance < same->distance) {
@@ -148,7 +157,8 @@ bool byHandle(const Collider* a, const Collider* b) {
 }
 
 void sortByDistance(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 PhysicsScene* readyScene() {
@@ -157,7 +167,8 @@ PhysicsScene* readyScene() {
     return scene;
 }
 
-std::vector<Collider*> overlapShape(PhysicsScene& scene, btCollisionShape& shape, const btTransform& pose, Filter filter) {
+std::vector<Collider*> overlapShape(PhysicsScene& scene, btCollisionShape& shape, const btTransform& pose,
+                                    Filter filter) {
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);
@@ -173,12 +184,13 @@ struct CapsuleProbe {
     btTransform pose;
     CapsuleProbe(vec3 p1, vec3 p2, float radius)
         : shape(radius, glm::length(p2 - p1)),
-          pose(toBt((p1 + p2) * 0.5f, glm::length(p2 - p1) > 1e-6f ? rotationBetween(vec3(0, 1, 0), glm::normalize(p2 - p1))
-                                                                      : quat(1, 0, 0, 0))) {}
+          pose(toBt((p1 + p2) * 0.5f, glm::length(p2 - p1) > 1e-6f
+                                          ? rotationBetween(vec3(0, 1, 0), glm::normalize(p2 - p1))
+                                          : quat(1, 0, 0, 0))) {}
 };
 
-std::vector<RaycastHit> sweep(PhysicsScene& scene, btConvexShape& shape, const btTransform& start, vec3 direction,
-                              float maxDistance, Filter filter, bool all) {
+std::vector<RaycastHit> sweep(PhysicsScene& scene, btConvexShape& shape, const btTransform& start,
+                              vec3 direction, float maxDistance, Filter filter, bool all) {
     if (glm::length(direction) < 1e-9f) return {};
     const vec3 dir = glm::normalize(direction);
     const float length = std::min(maxDistance, LongestQuery);
@@ -191,7 +203,8 @@ std::vector<RaycastHit> sweep(PhysicsScene& scene, btConvexShape& shape, const b
     sortByDistance(hits.hits);
     if (all) {
         std::vector<RaycastHit> overlapped;
-        for (Collider* c : hits.skip) overlapped.push_back(makeHit(c, toVec3(start.getOrigin()), -dir, 0));
+        for (Collider* c : hits.skip)
+            overlapped.push_back(makeHit(c, toVec3(start.getOrigin()), -dir, 0));
         hits.hits.insert(hits.hits.begin(), overlapped.begin(), overlapped.end());
     }
     return std::move(hits.hits);
@@ -199,21 +212,37 @@ std::vector<RaycastHit> sweep(PhysicsScene& scene, btConvexShape& shape, const b
 
 } // namespace
 
-Transform& RaycastHit::transform() const { return collider->transform(); }
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
 
 // ---- settings -----------------------------------------------------------------------------------
 
-vec3 Physics::gravity() { return settings().gravity; }
+vec3 Physics::gravity() {
+    return settings().gravity;
+}
 void Physics::setGravity(vec3 gravity) {
     settings().gravity = gravity;
     if (PhysicsScene* scene = PhysicsScene::current()) scene->gravityChanged();
 }
-int Physics::defaultSolverIterations() { return settings().solverIterations; }
-void Physics::setDefaultSolverIterations(int iterations) { settings().solverIterations = std::max(1, iterations); }
-float Physics::defaultSleepThreshold() { return settings().sleepThreshold; }
-void Physics::setDefaultSleepThreshold(float energy) { settings().sleepThreshold = std::max(0.0f, energy); }
-bool Physics::queriesHitTriggers() { return settings().queriesHitTriggers; }
-void Physics::setQueriesHitTriggers(bool hit) { settings().queriesHitTriggers = hit; }
+int Physics::defaultSolverIterations() {
+    return settings().solverIterations;
+}
+void Physics::setDefaultSolverIterations(int iterations) {
+    settings().solverIterations = std::max(1, iterations);
+}
+float Physics::defaultSleepThreshold() {
+    return settings().sleepThreshold;
+}
+void Physics::setDefaultSleepThreshold(float energy) {
+    settings().sleepThreshold = std::max(0.0f, energy);
+}
+bool Physics::queriesHitTriggers() {
+    return settings().queriesHitTriggers;
+}
+void Physics::setQueriesHitTriggers(bool hit) {
+    settings().queriesHitTriggers = hit;
+}
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (!validLayer(a) || !validLayer(b)) return;
@@ -235,13 +264,14 @@ bool Physics::getIgnoreLayerCollision(int a, int b) {
     return !((settings().collides[size_t(a)] >> b) & 1u);
 }
 
-LayerMask Physics::layerCollisionMask(int layer) { return validLayer(layer) ? settings().collides[size_t(layer)] : 0; }
+LayerMask Physics::layerCollisionMask(int layer) {
+    return validLayer(layer) ? settings().collides[size_t(layer)] : 0;
+}
 
 // ---- queries ------------------------------------------------------------------------------------
 
 std::optional<RaycastHit> Physics::raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers) {
-    std::vector<RaycastHit> hits;
     PhysicsScene* scene = readyScene();
     if (!scene || glm::length(direction) < 1e-9f || !(maxDistance > 0)) return std::nullopt;
     const vec3 to = origin + glm::normalize(direction) * std::min(maxDistance, LongestQuery);
@@ -278,7 +308,8 @@ std::optional<RaycastHit> Physics::capsuleCast(vec3 point1, vec3 point2, float r
     PhysicsScene* scene = readyScene();
     if (!scene || !(maxDistance > 0)) return std::nullopt;
     CapsuleProbe capsule(point1, point2, std::max(radius, 1e-4f));
-    auto hits = sweep(*scene, capsule.shape, capsule.pose, direction, maxDistance, {mask, hitsTriggers(triggers)}, false);
+    auto hits = sweep(*scene, capsule.shape, capsule.pose, direction, maxDistance,
+                      {mask, hitsTriggers(triggers)}, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
@@ -298,7 +329,8 @@ std::vector<RaycastHit> Physics::capsuleCastAll(vec3 point1, vec3 point2, float 
     return sweep(*scene, capsule.shape, capsule.pose, direction, maxDistance, filter, true);
 }
 
-std::vector<Collider*> Physics::overlapSphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+std::vector<Collider*> Physics::overlapSphere(vec3 center, float radius, LayerMask mask,
+                                              QueryTriggers triggers) {
     PhysicsScene* scene = readyScene();
     if (!scene) return {};
     btSphereShape sphere(std::max(radius, 1e-4f));

@@ -11,10 +11,14 @@ std::vector<Collider2D*>& registry() {
     return colliders;
 }
 
-bool onLayers(const Collider2D& c, LayerMask mask) { return (mask >> c.object().layer()) & 1u; }
+bool onLayers(const Collider2D& c, LayerMask mask) {
+    return (mask >> c.object().layer()) & 1u;
+}
 
 /// The world point on the object's XY plane, in the object's local frame (z dropped).
-vec2 toLocal(const Transform& t, vec2 world) { return vec2(t.inverseTransformPoint(vec3(world, t.position().z))); }
+vec2 toLocal(const Transform& t, vec2 world) {
+    return vec2(t.inverseTransformPoint(vec3(world, t.position().z)));
+}
 
 } // namespace
 
@@ -23,9 +27,13 @@ void Collider2D::describe(Fields& fields) {
     fields.add("isTrigger", m_isTrigger);
 }
 
-void Collider2D::onEnable() { registry().push_back(this); }
+void Collider2D::onEnable() {
+    registry().push_back(this);
+}
 
-void Collider2D::onDisable() { std::erase(registry(), this); }
+void Collider2D::onDisable() {
+    std::erase(registry(), this);
+}
 
 void BoxCollider2D::describe(Fields& fields) {
     Collider2D::describe(fields);
@@ -52,7 +60,9 @@ void CircleCollider2D::describe(Fields& fields) {
     fields.add("radius", m_radius);
 }
 
-bool CircleCollider2D::overlapsPoint(vec2 point) const { return overlapsCircle(point, 0); }
+bool CircleCollider2D::overlapsPoint(vec2 point) const {
+    return overlapsCircle(point, 0);
+}
 
 bool CircleCollider2D::overlapsCircle(vec2 center, float radius) const {
     const Transform& t = transform();

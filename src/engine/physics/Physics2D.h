@@ -68,7 +68,8 @@ public:
     static std::vector<Collider2D*> overlapPointAll(vec2 point, LayerMask mask = ~LayerMask{0});
     /// The first enabled collider touching the circle; nullptr if none.
     static Collider2D* overlapCircle(vec2 center, float radius, LayerMask mask = ~LayerMask{0});
-    static std::vector<Collider2D*> overlapCircleAll(vec2 center, float radius, LayerMask mask = ~LayerMask{0});
+    static std::vector<Collider2D*> overlapCircleAll(vec2 center, float radius,
+                                                     LayerMask mask = ~LayerMask{0});
 };
 
 } // namespace engine

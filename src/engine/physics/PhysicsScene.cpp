@@ -7,7 +7,6 @@
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -66,13 +65,15 @@ public:
         m_dispatcher = &dispatcher;
         m_constraints = constraints;
         m_constraintCount = constraintCount;
-        for (Batch& batch : m_batches) batch.clear();
+        for (Batch& batch : m_batches)
+            batch.clear();
     }
 
     void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
                        int manifoldCount, int islandId) override {
         int iterations = 0;
-        for (int i = 0; i < bodyCount; ++i) iterations = std::max(iterations, bodies[i]->getUserIndex2());
+        for (int i = 0; i < bodyCount; ++i)
+            iterations = std::max(iterations, bodies[i]->getUserIndex2());
         if (iterations <= 0) iterations = m_info->m_numIterations;
 
         if (islandId < 0) {
@@ -87,14 +88,19 @@ public:
             ++count;
         }
         Batch& batch = batchFor(iterations);
-        for (int i = 0; i < bodyCount; ++i) batch.bodies.push_back(bodies[i]);
-        for (int i = 0; i < manifoldCount; ++i) batch.manifolds.push_back(manifolds[i]);
-        for (int i = 0; i < count; ++i) batch.constraints.push_back(first[i]);
-        if (batch.manifolds.size() + batch.constraints.size() > m_info->m_minimumSolverBatchSize) flush(batch);
+        for (int i = 0; i < bodyCount; ++i)
+            batch.bodies.push_back(bodies[i]);
+        for (int i = 0; i < manifoldCount; ++i)
+            batch.manifolds.push_back(manifolds[i]);
+        for (int i = 0; i < count; ++i)
+            batch.constraints.push_back(first[i]);
+        if (batch.manifolds.size() + batch.constraints.size() > m_info->m_minimumSolverBatchSize)
+            flush(batch);
     }
 
     void flushAll() {
-        for (Batch& batch : m_batches) flush(batch);
+        for (Batch& batch : m_batches)
+            flush(batch);
     }
 
 private:
@@ -131,8 +137,8 @@ private:
                btTypedConstraint** constraints, int constraintCount, int iterations) {
         const int kept = m_info->m_numIterations;
         m_info->m_numIterations = iterations;
-        m_solver->solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, *m_info,
-                             nullptr, m_dispatcher);
+        m_solver->solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount,
+                             *m_info, nullptr, m_dispatcher);
         m_info->m_numIterations = kept;
     }
 
@@ -152,9 +158,11 @@ public:
 protected:
     void solveConstraints(btContactSolverInfo& info) override {
         m_sortedConstraints.resize(m_constraints.size());
-        for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
-        m_sortedConstraints.quickSort(
-            [](const btTypedConstraint* a, const btTypedConstraint* b) { return constraintIsland(a) < constraintIsland(b); });
+        for (int i = 0; i < m_constraints.size(); ++i)
+            m_sortedConstraints[i] = m_constraints[i];
+        m_sortedConstraints.quickSort([](const btTypedConstraint* a, const btTypedConstraint* b) {
+            return constraintIsland(a) < constraintIsland(b);
+        });
         btTypedConstraint** constraints = m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr;
         m_islands.setup(info, *m_constraintSolver, *getDispatcher(), constraints, m_sortedConstraints.size());
         m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
@@ -167,7 +175,9 @@ private:
     IslandSolver m_islands;
 };
 
-Pose poseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+Pose poseOf(const Transform& t) {
+    return {t.position(), t.rotation()};
+}
 
 // The object's pose from its Bullet body's, and back.
 Pose objectPose(const btTransform& body, vec3 centerOfMass) {
@@ -178,7 +188,9 @@ btTransform bodyPose(const Pose& object, vec3 centerOfMass) {
     return toBt(object.position + object.rotation * centerOfMass, object.rotation);
 }
 
-bool isIdentity(quat q) { return std::abs(std::abs(q.w) - 1.0f) < 1e-6f; }
+bool isIdentity(quat q) {
+    return std::abs(std::abs(q.w) - 1.0f) < 1e-6f;
+}
 
 } // namespace
 
@@ -189,7 +201,9 @@ Settings& settings() {
 
 // ---- actors -------------------------------------------------------------------------------------
 
-Object& Actor::owner() const { return kind == ActorKind::Body ? body->object() : collider->object(); }
+Object& Actor::owner() const {
+    return kind == ActorKind::Body ? body->object() : collider->object();
+}
 
 Collider* Actor::partAt(int childIndex) const {
     if (kind != ActorKind::Body) return collider;
@@ -198,11 +212,15 @@ Collider* Actor::partAt(int childIndex) const {
     return childIndex < int(parts.size()) ? parts[size_t(childIndex)] : nullptr;
 }
 
-bool Actor::isDynamic() const { return kind == ActorKind::Body && !body->isKinematic(); }
+bool Actor::isDynamic() const {
+    return kind == ActorKind::Body && !body->isKinematic();
+}
 
 // ---- the scene ----------------------------------------------------------------------------------
 
-PhysicsScene* PhysicsScene::current() { return g_scene; }
+PhysicsScene* PhysicsScene::current() {
+    return g_scene;
+}
 
 PhysicsScene::PhysicsScene() {
     m_configuration = std::make_unique<btDefaultCollisionConfiguration>();
@@ -235,7 +253,8 @@ PhysicsScene::~PhysicsScene() {
 
 void PhysicsScene::close() {
     // Components outlive the scene when the world closes: cut every link to Bullet.
-    for (Joint* joint : std::vector<Joint*>(m_joints)) dropJoint(*joint);
+    for (Joint* joint : std::vector<Joint*>(m_joints))
+        dropJoint(*joint);
     m_joints.clear();
     for (Actor* actor : std::vector<Actor*>(m_actors)) {
         if (actor->kind == ActorKind::Body) {
@@ -254,7 +273,8 @@ void PhysicsScene::close() {
     }
     m_actors.clear();
     m_bodies.clear();
-    for (Collider* c : m_pending) c->m_pending = false;
+    for (Collider* c : m_pending)
+        c->m_pending = false;
     m_pending.clear();
     m_dirtyBodies.clear();
     m_touching.clear();
@@ -452,7 +472,8 @@ void PhysicsScene::detach(Collider& c) {
     // A part of a body: the body leaves Bullet until its rebuild, so no compound points at this
     // collider's shape once it is gone.
     std::erase(a->parts, &c);
-    for (size_t i = 0; i < a->parts.size(); ++i) a->parts[i]->m_part = int(i);
+    for (size_t i = 0; i < a->parts.size(); ++i)
+        a->parts[i]->m_part = int(i);
     takeOut(*a);
     c.m_actor = nullptr;
     c.m_part = -1;
@@ -462,7 +483,8 @@ void PhysicsScene::addActor(Actor& a) {
     if (a.kind == ActorKind::Body) {
         m_world->addRigidBody(a.rigid(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     } else {
-        m_world->addCollisionObject(a.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        m_world->addCollisionObject(a.object.get(), btBroadphaseProxy::AllFilter,
+                                    btBroadphaseProxy::AllFilter);
         m_actors.push_back(&a);
     }
     a.inWorld = true;
@@ -530,12 +552,14 @@ void PhysicsScene::rebuild(Actor& a) {
     float totalVolume = 0;
     float friction = 0, restitution = 0;
     for (Collider* part : a.parts) {
-        if (!part->m_shapeBuilt || part->m_builtScale != part->transform().lossyScale()) buildShape(*part, true);
+        if (!part->m_shapeBuilt || part->m_builtScale != part->transform().lossyScale())
+            buildShape(*part, true);
         const Transform& pt = part->transform();
         const vec3 worldCenter = pt.position() + pt.rotation() * part->m_shape.offset;
         const vec3 position = toBody * (worldCenter - shown.position);
         const quat rotation = toBody * pt.rotation() * part->m_shape.rotation;
-        placed.push_back({position, rotation, part->m_shape.volume, position + rotation * part->m_shape.centroid});
+        placed.push_back(
+            {position, rotation, part->m_shape.volume, position + rotation * part->m_shape.centroid});
         totalVolume += part->m_shape.volume;
         friction += part->friction();
         restitution += part->bounciness();
@@ -555,7 +579,8 @@ void PhysicsScene::rebuild(Actor& a) {
     btCollisionShape* shape = a.placeholder.get();
     if (a.parts.empty()) {
         a.placeholder->calculateLocalInertia(mass, inertia);
-    } else if (a.parts.size() == 1 && glm::length(placed[0].position - com) < 1e-6f && isIdentity(placed[0].rotation)) {
+    } else if (a.parts.size() == 1 && glm::length(placed[0].position - com) < 1e-6f &&
+               isIdentity(placed[0].rotation)) {
         shape = a.parts[0]->m_shape.shape.get();
         shape->calculateLocalInertia(mass, inertia);
     } else {
@@ -570,13 +595,16 @@ void PhysicsScene::rebuild(Actor& a) {
             btVector3 local;
             childShape->calculateLocalInertia(m, local);
             const glm::mat3 r = glm::mat3_cast(p.rotation);
-            const glm::mat3 own = r * glm::mat3(glm::vec3(local.x(), 0, 0), glm::vec3(0, local.y(), 0),
-                                                glm::vec3(0, 0, local.z())) * glm::transpose(r);
+            const glm::mat3 own = r *
+                                  glm::mat3(glm::vec3(local.x(), 0, 0), glm::vec3(0, local.y(), 0),
+                                            glm::vec3(0, 0, local.z())) *
+                                  glm::transpose(r);
             const vec3 d = p.centroid - com;
             const glm::mat3 shift = m * (glm::dot(d, d) * glm::mat3(1) - glm::outerProduct(d, d));
             sum += own + shift;
         }
-        inertia = btVector3(std::max(sum[0][0], 1e-6f), std::max(sum[1][1], 1e-6f), std::max(sum[2][2], 1e-6f));
+        inertia =
+            btVector3(std::max(sum[0][0], 1e-6f), std::max(sum[1][1], 1e-6f), std::max(sum[2][2], 1e-6f));
         shape = a.compound.get();
     }
     b.setCollisionShape(shape);
@@ -609,7 +637,8 @@ void PhysicsScene::rebuild(Actor& a) {
 
     a.layer = rb.object().layer();
     a.depth = 0;
-    for (const Object* o = rb.object().parent(); o; o = o->parent()) ++a.depth;
+    for (const Object* o = rb.object().parent(); o; o = o->parent())
+        ++a.depth;
     m_bodiesUnsorted = true;
     if (!keepPose) {
         a.previous = a.current = pose;
@@ -641,8 +670,10 @@ void PhysicsScene::applySettings(Actor& a) {
 
     const auto free = [&rb](RigidbodyConstraints axis) { return any(rb.constraints(), axis) ? 0.0f : 1.0f; };
     using C = RigidbodyConstraints;
-    b.setLinearFactor(btVector3(free(C::FreezePositionX), free(C::FreezePositionY), free(C::FreezePositionZ)));
-    b.setAngularFactor(btVector3(free(C::FreezeRotationX), free(C::FreezeRotationY), free(C::FreezeRotationZ)));
+    b.setLinearFactor(
+        btVector3(free(C::FreezePositionX), free(C::FreezePositionY), free(C::FreezePositionZ)));
+    b.setAngularFactor(
+        btVector3(free(C::FreezeRotationX), free(C::FreezeRotationY), free(C::FreezeRotationZ)));
 
     if (!kinematic) {
         const float energy = rb.sleepThreshold();
@@ -734,7 +765,8 @@ void PhysicsScene::buildJoint(Joint& joint) {
     joint.m_constraint = joint.makeConstraint(a, b, frames);
     if (!joint.m_constraint) return;
     const float dt = m_stepSeconds > 0 ? m_stepSeconds : Time::fixedDeltaTime();
-    if (std::isfinite(joint.breakForce())) joint.m_constraint->setBreakingImpulseThreshold(joint.breakForce() * dt);
+    if (std::isfinite(joint.breakForce()))
+        joint.m_constraint->setBreakingImpulseThreshold(joint.breakForce() * dt);
     m_world->addConstraint(joint.m_constraint.get(), !joint.enableCollision());
     joint.m_builtA = own;
     joint.m_builtB = other;
@@ -786,11 +818,6 @@ btTransform PhysicsScene::shapePose(const Collider& c) {
     return toBt(t.position() + t.rotation() * c.m_shape.offset, t.rotation() * c.m_shape.rotation);
 }
 
-const btCollisionShape* PhysicsScene::shapeOf(Collider& c) {
-    if (!c.m_shapeBuilt || !c.m_shape.shape) buildShape(c, c.m_actor && c.m_actor->kind == ActorKind::Body);
-    return c.m_shape.shape.get();
-}
-
 void PhysicsScene::followTransforms() {
     std::vector<Collider*> rescaled;
     for (Actor* a : m_actors) {
@@ -808,8 +835,9 @@ void PhysicsScene::followTransforms() {
                 const quat relRot = glm::inverse(bt.rotation()) * tt.rotation();
                 const vec3 relPos = glm::inverse(bt.rotation()) * (tt.position() - bt.position());
                 const Pose p = objectPose(carrier.rigid()->getWorldTransform(), carrier.centerOfMass);
-                const btTransform pose = toBt(p.position + p.rotation * (relPos + relRot * a->collider->m_shape.offset),
-                                              p.rotation * relRot * a->collider->m_shape.rotation);
+                const btTransform pose =
+                    toBt(p.position + p.rotation * (relPos + relRot * a->collider->m_shape.offset),
+                         p.rotation * relRot * a->collider->m_shape.rotation);
                 a->object->setWorldTransform(pose);
                 m_world->updateSingleAabb(a->object.get());
                 break;
@@ -827,7 +855,8 @@ void PhysicsScene::followTransforms() {
             break;
         }
     }
-    for (Collider* c : rescaled) colliderChanged(*c);
+    for (Collider* c : rescaled)
+        colliderChanged(*c);
     if (!rescaled.empty()) {
         m_syncing = false;
         sync();
@@ -860,8 +889,9 @@ void PhysicsScene::moveStatic(Actor& a) {
         // Bodies resting on it must not hang in the air where it was.
         for (int i = 0; i < m_dispatcher->getNumManifolds(); ++i) {
             btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
-            const btCollisionObject* other =
-                m->getBody0() == &o ? m->getBody1() : m->getBody1() == &o ? m->getBody0() : nullptr;
+            const btCollisionObject* other = m->getBody0() == &o   ? m->getBody1()
+                                             : m->getBody1() == &o ? m->getBody0()
+                                                                   : nullptr;
             if (other) const_cast<btCollisionObject*>(other)->activate(true);
         }
     }
@@ -871,7 +901,9 @@ void PhysicsScene::moveStatic(Actor& a) {
     }
 }
 
-void PhysicsScene::controllerMoved(Actor& a) { moveStatic(a); }
+void PhysicsScene::controllerMoved(Actor& a) {
+    moveStatic(a);
+}
 
 void PhysicsScene::writeTransform(Actor& a, const Pose& pose) {
     Transform& t = a.body->transform();
@@ -882,7 +914,8 @@ void PhysicsScene::writeTransform(Actor& a, const Pose& pose) {
 void PhysicsScene::sortBodies() {
     if (!m_bodiesUnsorted) return;
     m_bodiesUnsorted = false;
-    std::stable_sort(m_bodies.begin(), m_bodies.end(), [](const Actor* a, const Actor* b) { return a->depth < b->depth; });
+    std::stable_sort(m_bodies.begin(), m_bodies.end(),
+                     [](const Actor* a, const Actor* b) { return a->depth < b->depth; });
 }
 
 // ---- stepping -----------------------------------------------------------------------------------
@@ -921,7 +954,8 @@ void PhysicsScene::afterStep() {
         if (a->dirty) continue;
         btRigidBody& b = *a->rigid();
         Rigidbody& rb = *a->body;
-        if (rb.isKinematic() ? !a->needsDraw : !b.isActive() && !a->needsDraw && a->previous == a->current) continue;
+        if (rb.isKinematic() ? !a->needsDraw : !b.isActive() && !a->needsDraw && a->previous == a->current)
+            continue;
         if (!rb.isKinematic()) {
             const btVector3 w = b.getAngularVelocity();
             const btScalar limit = rb.maxAngularVelocity();
@@ -986,7 +1020,7 @@ struct Notice {
     bool trigger;
     Ref<Collider> a, b;
     size_t pointsA = 0, pointsB = 0, count = 0; // into the point buffer
-    vec3 impulse{0}, relativeVelocity{0};        // as seen from side a
+    vec3 impulse{0}, relativeVelocity{0};       // as seen from side a
 };
 
 vec3 velocityOf(const Collider& c) {
@@ -994,7 +1028,8 @@ vec3 velocityOf(const Collider& c) {
     return rb ? rb->velocity() : vec3(0);
 }
 
-void tell(Collider& self, Collider& other, const Notice& n, std::span<const ContactPoint> points, bool sideA) {
+void tell(Collider& self, Collider& other, const Notice& n, std::span<const ContactPoint> points,
+          bool sideA) {
     Collision collision;
     collision.collider = &other;
     collision.rigidbody = other.attachedRigidbody();
@@ -1004,7 +1039,8 @@ void tell(Collider& self, Collider& other, const Notice& n, std::span<const Cont
     collision.contacts = points;
 
     Object* objects[2] = {&self.object(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != objects[0]) objects[1] = &rb->object();
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != objects[0])
+        objects[1] = &rb->object();
     const Ref<Collider> selfRef(self), otherRef(other);
     for (Object* object : objects) {
         if (!object || !selfRef || !otherRef) continue;
@@ -1015,15 +1051,27 @@ void tell(Collider& self, Collider& other, const Notice& n, std::span<const Cont
             if (!c->isActiveAndEnabled()) continue;
             if (n.trigger) {
                 switch (n.phase) {
-                case Phase::Enter: c->onTriggerEnter(other); break;
-                case Phase::Stay: c->onTriggerStay(other); break;
-                case Phase::Exit: c->onTriggerExit(other); break;
+                case Phase::Enter:
+                    c->onTriggerEnter(other);
+                    break;
+                case Phase::Stay:
+                    c->onTriggerStay(other);
+                    break;
+                case Phase::Exit:
+                    c->onTriggerExit(other);
+                    break;
                 }
             } else {
                 switch (n.phase) {
-                case Phase::Enter: c->onCollisionEnter(collision); break;
-                case Phase::Stay: c->onCollisionStay(collision); break;
-                case Phase::Exit: c->onCollisionExit(collision); break;
+                case Phase::Enter:
+                    c->onCollisionEnter(collision);
+                    break;
+                case Phase::Stay:
+                    c->onCollisionStay(collision);
+                    break;
+                case Phase::Exit:
+                    c->onCollisionExit(collision);
+                    break;
                 }
             }
             if (!otherRef) break;
@@ -1068,7 +1116,8 @@ void PhysicsScene::deliverContacts() {
         now.push_back(std::move(t));
     }
     std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end(), [](const Touch& x, const Touch& y) { return x.sameAs(y); }), now.end());
+    now.erase(std::unique(now.begin(), now.end(), [](const Touch& x, const Touch& y) { return x.sameAs(y); }),
+              now.end());
 
     // Compare with the last step's pairs.
     std::vector<Notice> notices;
@@ -1115,7 +1164,8 @@ void PhysicsScene::deliverContacts() {
             ++j;
         }
     }
-    for (Touch& t : now) t.manifold = nullptr;
+    for (Touch& t : now)
+        t.manifold = nullptr;
     m_touching.swap(now);
 
     // Handlers may change the scene (and so these buffers): keep what they read apart.

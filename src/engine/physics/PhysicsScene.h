@@ -11,9 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <array>
+#include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <vector>
 
@@ -24,11 +23,21 @@ class CharacterController;
 
 namespace engine::physics {
 
-inline btVector3 toBt(vec3 v) { return {v.x, v.y, v.z}; }
-inline vec3 toVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(quat q) { return {q.x, q.y, q.z, q.w}; }
-inline quat toQuat(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline btTransform toBt(vec3 position, quat rotation) { return btTransform(toBt(rotation), toBt(position)); }
+inline btVector3 toBt(vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline vec3 toVec3(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline quat toQuat(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btTransform toBt(vec3 position, quat rotation) {
+    return btTransform(toBt(rotation), toBt(position));
+}
 
 /// The shortest rotation that turns unit vector `from` onto unit vector `to`.
 inline quat rotationBetween(vec3 from, vec3 to) {
@@ -73,22 +82,22 @@ struct Pose {
 /// One Bullet collision object and what it stands for.
 struct Actor {
     ActorKind kind = ActorKind::Static;
-    Rigidbody* body = nullptr;     // Body: its body. Trigger: the body it rides on, if any
-    Collider* collider = nullptr;  // Static, Trigger, Controller
-    std::unique_ptr<btCollisionObject> object; // a btRigidBody for bodies
-    std::unique_ptr<btCompoundShape> compound; // a body with several parts, or one off its centre
+    Rigidbody* body = nullptr;                     // Body: its body. Trigger: the body it rides on, if any
+    Collider* collider = nullptr;                  // Static, Trigger, Controller
+    std::unique_ptr<btCollisionObject> object;     // a btRigidBody for bodies
+    std::unique_ptr<btCompoundShape> compound;     // a body with several parts, or one off its centre
     std::unique_ptr<btCollisionShape> placeholder; // a body without parts
-    std::vector<Collider*> parts;  // Body: its solid colliders, in compound child order
-    vec3 centerOfMass{0};          // Body: the Bullet body's origin, in the object's axes
-    Pose previous, current;        // Body: the object's pose after the last two steps
+    std::vector<Collider*> parts;                  // Body: its solid colliders, in compound child order
+    vec3 centerOfMass{0};                          // Body: the Bullet body's origin, in the object's axes
+    Pose previous, current;                        // Body: the object's pose after the last two steps
     uint32_t writtenVersion = ~0u; // the transform's version when this scene last set or read it
     int layer = 0;
-    int depth = 0;                 // Body: ancestors above its object, so parents are written first
+    int depth = 0; // Body: ancestors above its object, so parents are written first
     bool inWorld = false;
-    bool dirty = false;            // Body: waits for a rebuild
-    bool fresh = true;             // Body: not built since it was enabled
-    bool moving = false;           // a static collider that game code has moved
-    bool needsDraw = false;        // Body: the interpolated pose is still changing
+    bool dirty = false;     // Body: waits for a rebuild
+    bool fresh = true;      // Body: not built since it was enabled
+    bool moving = false;    // a static collider that game code has moved
+    bool needsDraw = false; // Body: the interpolated pose is still changing
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
     /// The object whose transform places this actor.
@@ -147,8 +156,6 @@ public:
     bool pairAllowed(const Actor& a, const Actor& b) const;
     /// The world pose of a collider's shape.
     static btTransform shapePose(const Collider& collider);
-    /// The collider's shape, built now if it is not in the scene.
-    const btCollisionShape* shapeOf(Collider& collider);
     /// Writes a moved controller's pose into Bullet.
     void controllerMoved(Actor& actor);
 
@@ -179,8 +186,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::unique_ptr<btOverlapFilterCallback> m_filter;
 
-    std::vector<Actor*> m_actors;  // everything in the scene, in the order added
-    std::vector<Actor*> m_bodies;  // Body actors, parents before children
+    std::vector<Actor*> m_actors; // everything in the scene, in the order added
+    std::vector<Actor*> m_bodies; // Body actors, parents before children
     bool m_bodiesUnsorted = false;
     std::vector<Collider*> m_pending;
     std::vector<Actor*> m_dirtyBodies;

@@ -28,16 +28,28 @@ PhysicsWorld::~PhysicsWorld() {
     if (g_world == this) g_world = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::current() { return g_world; }
+PhysicsWorld* PhysicsWorld::current() {
+    return g_world;
+}
 
-int64_t PhysicsWorld::stepCount() const { return m_scene->stepCount(); }
+int64_t PhysicsWorld::stepCount() const {
+    return m_scene->stepCount();
+}
 
-void PhysicsWorld::fixedStep() { m_scene->step(Time::fixedDeltaTime()); }
+void PhysicsWorld::fixedStep() {
+    m_scene->step(Time::fixedDeltaTime());
+}
 
-void PhysicsWorld::animate() { m_scene->interpolate(World::current().fixedStepFraction()); }
+void PhysicsWorld::animate() {
+    m_scene->interpolate(World::current().fixedStepFraction());
+}
 
-void PhysicsWorld::layerChanged(Object& object) { m_scene->layerChanged(object); }
+void PhysicsWorld::layerChanged(Object& object) {
+    m_scene->layerChanged(object);
+}
 
-void PhysicsWorld::worldClosing() { m_scene->close(); }
+void PhysicsWorld::worldClosing() {
+    m_scene->close();
+}
 
 } // namespace engine

@@ -13,7 +13,9 @@ namespace {
 // Bullet rounds convex shapes by a margin inside their surface; thin ones need a thinner one.
 constexpr float DefaultMargin = 0.04f;
 
-float largest(vec3 v) { return std::max({v.x, v.y, v.z}); }
+float largest(vec3 v) {
+    return std::max({v.x, v.y, v.z});
+}
 
 } // namespace
 
@@ -112,9 +114,15 @@ Collider::Shape CapsuleCollider::makeShape(vec3 scale, bool) const {
     const float core = std::max(m_height * along - 2 * r, 0.0f);
     Shape shape;
     switch (m_direction) {
-    case Axis::X: shape.shape = std::make_unique<btCapsuleShapeX>(r, core); break;
-    case Axis::Y: shape.shape = std::make_unique<btCapsuleShape>(r, core); break;
-    case Axis::Z: shape.shape = std::make_unique<btCapsuleShapeZ>(r, core); break;
+    case Axis::X:
+        shape.shape = std::make_unique<btCapsuleShapeX>(r, core);
+        break;
+    case Axis::Y:
+        shape.shape = std::make_unique<btCapsuleShape>(r, core);
+        break;
+    case Axis::Z:
+        shape.shape = std::make_unique<btCapsuleShapeZ>(r, core);
+        break;
     }
     shape.offset = m_center * scale;
     shape.volume = Pi * r * r * core + 4.0f / 3.0f * Pi * r * r * r;

@@ -103,14 +103,18 @@ vec3 Rigidbody::worldCenterOfMass() const {
     return transform().transformPoint(centerOfMass());
 }
 
-int Rigidbody::solverIterations() const { return m_solverIterations; }
+int Rigidbody::solverIterations() const {
+    return m_solverIterations;
+}
 
 void Rigidbody::setSolverIterations(int iterations) {
     m_solverIterations = std::max(iterations, 0);
     settingsChanged();
 }
 
-float Rigidbody::sleepThreshold() const { return m_sleepThreshold.value_or(Physics::defaultSleepThreshold()); }
+float Rigidbody::sleepThreshold() const {
+    return m_sleepThreshold.value_or(Physics::defaultSleepThreshold());
+}
 
 void Rigidbody::setSleepThreshold(float energy) {
     m_sleepThreshold = std::max(energy, 0.0f);
@@ -208,15 +212,25 @@ void Rigidbody::addForce(vec3 force, ForceMode mode) {
     btRigidBody& b = *a->rigid();
     const btVector3 f = toBt(force);
     switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(f); break;
-    case ForceMode::Acceleration: b.applyCentralForce(f * m_mass); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b.applyCentralImpulse(f * m_mass); break;
+    case ForceMode::Force:
+        b.applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        b.applyCentralForce(f * m_mass);
+        break;
+    case ForceMode::Impulse:
+        b.applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        b.applyCentralImpulse(f * m_mass);
+        break;
     }
     b.activate(true);
 }
 
-void Rigidbody::addRelativeForce(vec3 force, ForceMode mode) { addForce(rotation() * force, mode); }
+void Rigidbody::addRelativeForce(vec3 force, ForceMode mode) {
+    addForce(rotation() * force, mode);
+}
 
 void Rigidbody::addForceAtPosition(vec3 force, vec3 position, ForceMode mode) {
     Actor* a = actor();
@@ -225,10 +239,18 @@ void Rigidbody::addForceAtPosition(vec3 force, vec3 position, ForceMode mode) {
     const btVector3 arm = toBt(position) - b.getCenterOfMassPosition();
     const btVector3 f = toBt(force);
     switch (mode) {
-    case ForceMode::Force: b.applyForce(f, arm); break;
-    case ForceMode::Acceleration: b.applyForce(f * m_mass, arm); break;
-    case ForceMode::Impulse: b.applyImpulse(f, arm); break;
-    case ForceMode::VelocityChange: b.applyImpulse(f * m_mass, arm); break;
+    case ForceMode::Force:
+        b.applyForce(f, arm);
+        break;
+    case ForceMode::Acceleration:
+        b.applyForce(f * m_mass, arm);
+        break;
+    case ForceMode::Impulse:
+        b.applyImpulse(f, arm);
+        break;
+    case ForceMode::VelocityChange:
+        b.applyImpulse(f * m_mass, arm);
+        break;
     }
     b.activate(true);
 }
@@ -243,21 +265,33 @@ void Rigidbody::addTorque(vec3 torque, ForceMode mode) {
         const btVector3 inv = b.getInvInertiaDiagLocal();
         const btMatrix3x3& basis = b.getWorldTransform().getBasis();
         btVector3 local = basis.transpose() * v;
-        for (int i = 0; i < 3; ++i) local[i] = inv[i] > 0 ? local[i] / inv[i] : 0;
+        for (int i = 0; i < 3; ++i)
+            local[i] = inv[i] > 0 ? local[i] / inv[i] : 0;
         return basis * local;
     };
     switch (mode) {
-    case ForceMode::Force: b.applyTorque(t); break;
-    case ForceMode::Acceleration: b.applyTorque(inertiaTimes(t)); break;
-    case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor()); break;
+    case ForceMode::Force:
+        b.applyTorque(t);
+        break;
+    case ForceMode::Acceleration:
+        b.applyTorque(inertiaTimes(t));
+        break;
+    case ForceMode::Impulse:
+        b.applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor());
+        break;
     }
     b.activate(true);
 }
 
-void Rigidbody::addRelativeTorque(vec3 torque, ForceMode mode) { addTorque(rotation() * torque, mode); }
+void Rigidbody::addRelativeTorque(vec3 torque, ForceMode mode) {
+    addTorque(rotation() * torque, mode);
+}
 
-void Rigidbody::addExplosionForce(float force, vec3 position, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::addExplosionForce(float force, vec3 position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Actor* a = actor();
     if (!a || m_isKinematic) return;
     const vec3 center = toVec3(a->rigid()->getCenterOfMassPosition());

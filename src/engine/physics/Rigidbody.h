@@ -46,7 +46,9 @@ enum class RigidbodyConstraints : uint8_t {
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return RigidbodyConstraints(uint8_t(a) | uint8_t(b));
 }
-constexpr bool any(RigidbodyConstraints set, RigidbodyConstraints of) { return (uint8_t(set) & uint8_t(of)) != 0; }
+constexpr bool any(RigidbodyConstraints set, RigidbodyConstraints of) {
+    return (uint8_t(set) & uint8_t(of)) != 0;
+}
 
 class Rigidbody : public Component {
 public:

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
-
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/ComponentTypes.h"
 
 namespace engine::test {
 namespace {
@@ -19,6 +20,9 @@ TEST_F(Bodies, BoxFallsRestsOnTheFloorAndFallsAsleep) {
 
 struct StackCase {
     int solverIterations;
+    friend void PrintTo(const StackCase& c, std::ostream* os) {
+        *os << c.solverIterations << " solver passes";
+    }
 };
 class StackedFurniture : public PhysicsTest, public ::testing::WithParamInterface<StackCase> {};
 
@@ -27,7 +31,8 @@ TEST_P(StackedFurniture, StaysStackedAtTheGameStepAndSleeps) {
     Physics::setDefaultSolverIterations(GetParam().solverIterations);
     floor();
     std::vector<Object*> stack;
-    for (int i = 0; i < 3; ++i) stack.push_back(&box("Crate", {0, 0.5f + float(i) * 1.01f, 0}, vec3(1), 10));
+    for (int i = 0; i < 3; ++i)
+        stack.push_back(&box("Crate", {0, 0.5f + float(i) * 1.01f, 0}, vec3(1), 10));
     seconds(5);
     for (int i = 0; i < 3; ++i) {
         const vec3 p = body(*stack[size_t(i)]).position();
@@ -38,8 +43,28 @@ TEST_P(StackedFurniture, StaysStackedAtTheGameStepAndSleeps) {
 }
 INSTANTIATE_TEST_SUITE_P(GameSolverSettings, StackedFurniture, ::testing::Values(StackCase{4}, StackCase{6}));
 
+TEST_F(Bodies, AnIslandTakesTheMostSolverPassesAnyOfItsBodiesAsks) {
+    // A heavy crate on a light one sinks into it when the solver is given too few passes.
+    Physics::setDefaultSolverIterations(1);
+    floor();
+    const auto stack = [this](float x) {
+        Object& under = box("Under", {x, 0.5f, 0}, vec3(1), 1);
+        Object& over = box("Over", {x, 1.5f, 0}, vec3(1), 20);
+        return std::pair(&body(under), &body(over));
+    };
+    auto [plainUnder, plainOver] = stack(-3);
+    auto [carefulUnder, carefulOver] = stack(3);
+    carefulUnder->setSolverIterations(30);
+    seconds(1);
+    const float plainGap = plainOver->position().y - plainUnder->position().y;
+    const float carefulGap = carefulOver->position().y - carefulUnder->position().y;
+    EXPECT_NEAR(carefulGap, 1, 0.02f);
+    EXPECT_LT(plainGap, carefulGap - 0.02f);
+}
+
 struct TunnelCase {
     const char* name;
+    friend void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
     bool sphere;
     vec3 velocity;
 };
@@ -149,6 +174,61 @@ TEST_F(Bodies, FrozenAxesStayPut) {
     EXPECT_NEAR(body(crate).position().x, 0, 1e-5f);
     EXPECT_GT(body(crate).position().y, 1.0f);
     EXPECT_NEAR(glm::length(body(crate).angularVelocity()), 0, 1e-5f);
+}
+
+TEST_F(Bodies, PooledPiecesComeBackWhereTheyArePutAndAtRest) {
+    floor();
+    Object& piece = box("Piece", {0, 0.5f, 0});
+    body(piece).setVelocity({20, 0, 0});
+    steps(2);
+    // Parked far away and switched off, then lent out again somewhere else.
+    piece.setActive(false);
+    piece.transform().setPosition({-9999, -9999, -9999});
+    steps(3);
+    piece.transform().setPosition({5, 3, 0});
+    piece.setActive(true);
+    EXPECT_EQ(body(piece).velocity(), vec3(0));
+    body(piece).addExplosionForce(10, {4, 2, 0}, 10, 2, ForceMode::Impulse);
+    EXPECT_GT(body(piece).velocity().y, 0);
+    seconds(3);
+    EXPECT_NEAR(body(piece).position().y, 0.5f, 0.05f);
+    EXPECT_GT(body(piece).position().x, 5);
+}
+
+TEST_F(Bodies, DestroyedWhileTouchingLeaveNothingBehind) {
+    Object& ground = floor();
+    auto& log = *ground.addComponent<ContactLog>();
+    Object& crate = box("Crate", {0, 0.5f, 0});
+    Object& lid = *Object::create("Lid", &crate);
+    lid.transform().setLocalPosition({0, 0.6f, 0});
+    lid.addComponent<BoxCollider>()->setSize({1, 0.2f, 1});
+    seconds(1);
+    destroy(&lid);
+    steps(2);
+    destroy(&crate);
+    steps(2);
+    EXPECT_EQ(log.count("enter"), 1);
+    EXPECT_FALSE(Physics::checkSphere({0, 0.5f, 0}, 0.3f));
+    EXPECT_EQ(physics->stepCount(), int64_t(std::ceil(1 / Step)) + 4);
+}
+
+TEST_F(Bodies, ClonesOfATemplateAreBodiesOfTheirOwn) {
+    registerPhysicsComponents();
+    floor();
+    Object& crate = *Object::createUnplaced("Crate");
+    crate.addComponent("BoxCollider");
+    auto* rb = static_cast<Rigidbody*>(crate.addComponent("Rigidbody"));
+    ASSERT_NE(rb, nullptr);
+    rb->setMass(3);
+    crate.makeTemplate();
+    Object& first = *Object::clone(crate, {0, 2, 0}, quat(1, 0, 0, 0));
+    Object& second = *Object::clone(crate, {3, 2, 0}, quat(1, 0, 0, 0));
+    seconds(2);
+    for (Object* o : {&first, &second}) {
+        EXPECT_NEAR(body(*o).position().y, 0.5f, 0.02f);
+        EXPECT_EQ(body(*o).mass(), 3);
+    }
+    EXPECT_NEAR(body(second).position().x, 3, 0.01f);
 }
 
 } // namespace

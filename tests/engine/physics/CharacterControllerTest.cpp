@@ -1,6 +1,6 @@
-#include "PhysicsFixture.h"
-
 #include "engine/physics/CharacterController.h"
+
+#include "PhysicsFixture.h"
 
 namespace engine::test {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(Controller, SlidesAlongAWallItWalksIntoAt45Degrees) {
 
 TEST_F(Controller, ClimbsStepsBelowItsStepOffsetOnly) {
     floor();
-    staticBox("Kerb", {3, 0.1f, 0}, {2, 0.2f, 10});   // 0.2 high, under the 0.3 step
+    staticBox("Kerb", {3, 0.1f, 0}, {2, 0.2f, 10});  // 0.2 high, under the 0.3 step
     staticBox("Ledge", {3, 0.3f, 6}, {2, 0.6f, 10}); // 0.6 high
     walk({4, 0, 0}, 60);
     EXPECT_NEAR(feet().y, 0.2f + character->skinWidth(), 0.03f) << "on the kerb";

@@ -7,13 +7,6 @@ namespace {
 
 using Contacts = PhysicsTest;
 
-std::vector<std::string> without(const std::vector<std::string>& lines, std::string_view notice) {
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-        if (line.find(std::string(" ") + std::string(notice) + " ") == std::string::npos) kept.push_back(line);
-    return kept;
-}
-
 TEST_F(Contacts, EnterAndExitReachBothObjectsOnceEach) {
     Object& ground = floor();
     auto& groundLog = *ground.addComponent<ContactLog>();
@@ -55,7 +48,7 @@ TEST_F(Contacts, CollisionCarriesTheOtherSideAndPointsPushingThisSideAway) {
     ASSERT_FALSE(probe.points.empty());
     for (const ContactPoint& p : probe.points) {
         EXPECT_NEAR(p.normal.y, 1, 1e-3f); // the floor pushes the crate up
-        EXPECT_NEAR(p.point.y, 0, 1e-3f);   // on the floor's surface
+        EXPECT_NEAR(p.point.y, 0, 1e-3f);  // on the floor's surface
     }
     EXPECT_GT(c.impulse.y, 0);
 }
@@ -66,17 +59,20 @@ TEST_F(Contacts, NoticesComeInTheOrderOfColliderHandles) {
     std::vector<std::string> lines;
     Object& ground = floor();
     ground.addComponent<ContactLog>(&lines);
-    Object& crate = box("Crate", {-3, 1, 0});
+    // The crate is made first but lands last, so Bullet meets the pairs in the other order.
+    Object& crate = box("Crate", {-3, 4, 0});
     crate.addComponent<ContactLog>(&lines);
     // The cart's collider sits on a child: the child hears first, then the cart.
     Object& cart = *Object::create("Cart");
-    cart.transform().setPosition({3, 1, 0});
+    cart.transform().setPosition({3, 0.5f, 0});
     cart.addComponent<Rigidbody>();
     cart.addComponent<ContactLog>(&lines);
     Object& wheel = *Object::create("Wheel", &cart);
     wheel.addComponent<BoxCollider>();
     wheel.addComponent<ContactLog>(&lines);
-    steps(20);
+    seconds(1);
+    lines.clear();
+    steps(1);
 
     struct Side {
         const Collider* collider;
@@ -85,20 +81,24 @@ TEST_F(Contacts, NoticesComeInTheOrderOfColliderHandles) {
     const Side floorSide{&collider(ground), {"Floor"}};
     const Side crateSide{&collider(crate), {"Crate"}};
     const Side wheelSide{&collider(wheel), {"Wheel", "Cart"}};
-    const auto key = [](const Side& s) { return std::pair(s.collider->handle().index, s.collider->handle().generation); };
+    const auto key = [](const Side& s) {
+        return std::pair(s.collider->handle().index, s.collider->handle().generation);
+    };
     std::vector<std::pair<Side, Side>> pairs;
-    for (const Side* other : {&crateSide, &wheelSide}) {
-        pairs.push_back(key(floorSide) < key(*other) ? std::pair(floorSide, *other) : std::pair(*other, floorSide));
-    }
+    for (const Side* other : {&crateSide, &wheelSide})
+        pairs.push_back(key(floorSide) < key(*other) ? std::pair(floorSide, *other)
+                                                     : std::pair(*other, floorSide));
     std::sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) {
         return std::pair(key(x.first), key(x.second)) < std::pair(key(y.first), key(y.second));
     });
     std::vector<std::string> expected;
     for (const auto& [low, high] : pairs) {
-        for (const std::string& who : low.hearers) expected.push_back(who + " enter " + high.collider->object().name());
-        for (const std::string& who : high.hearers) expected.push_back(who + " enter " + low.collider->object().name());
+        for (const std::string& who : low.hearers)
+            expected.push_back(who + " stay " + high.collider->object().name());
+        for (const std::string& who : high.hearers)
+            expected.push_back(who + " stay " + low.collider->object().name());
     }
-    EXPECT_EQ(without(lines, "stay"), expected);
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(Contacts, TriggersNoticeWhatPassesThroughButStopNothing) {
@@ -136,6 +136,7 @@ TEST_F(Contacts, TriggerOnABodyRidesWithItAndIgnoresItsOwnBody) {
 
 struct LayerCase {
     const char* name;
+    friend void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
     bool ignore;
 };
 class LayerMatrix : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
@@ -154,7 +155,8 @@ TEST_P(LayerMatrix, DecidesWhetherLayersCollide) {
     }
     EXPECT_EQ(Physics::getIgnoreLayerCollision(9, 8), GetParam().ignore);
 }
-INSTANTIATE_TEST_SUITE_P(Layers, LayerMatrix, ::testing::Values(LayerCase{"Collide", false}, LayerCase{"Ignored", true}),
+INSTANTIATE_TEST_SUITE_P(Layers, LayerMatrix,
+                         ::testing::Values(LayerCase{"Collide", false}, LayerCase{"Ignored", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Contacts, LayerChangedAtRunTimeIsFollowed) {

@@ -16,6 +16,7 @@ protected:
 
 struct ModeCase {
     const char* name;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
     ForceMode mode;
     float rightAway; // speed straight after the call
     float afterStep; // speed after one 0.03 s step
@@ -35,7 +36,8 @@ TEST_P(ForceModes, ChangeTheVelocityOfA2kgBodyAsExpected) {
 }
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
                          ::testing::Values(ModeCase{"Force", ForceMode::Force, 0, 10.0f / 2 * 0.03f},
-                                           ModeCase{"Acceleration", ForceMode::Acceleration, 0, 10.0f * 0.03f},
+                                           ModeCase{"Acceleration", ForceMode::Acceleration, 0,
+                                                    10.0f * 0.03f},
                                            ModeCase{"Impulse", ForceMode::Impulse, 5, 5},
                                            ModeCase{"VelocityChange", ForceMode::VelocityChange, 10, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -74,7 +76,8 @@ TEST_F(Forces, ExplosionPushesAwayWeakeningToNothingAtItsRadius) {
     Rigidbody& near = floating({3, 0, 0}, 1);
     Rigidbody& far = floating({0, 0, -8}, 1);
     Rigidbody& outside = floating({0, 0, 11}, 1);
-    for (Rigidbody* rb : {&near, &far, &outside}) rb->addExplosionForce(10, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+    for (Rigidbody* rb : {&near, &far, &outside})
+        rb->addExplosionForce(10, {0, 0, 0}, 10, 0, ForceMode::Impulse);
     EXPECT_NEAR(glm::length(near.velocity() - vec3(7.5f, 0, 0)), 0, 1e-3f);
     EXPECT_NEAR(glm::length(far.velocity() - vec3(0, 0, -2.5f)), 0, 1e-3f);
     EXPECT_EQ(outside.velocity(), vec3(0));

@@ -1,6 +1,6 @@
-#include "PhysicsFixture.h"
-
 #include "engine/physics/Joints.h"
+
+#include "PhysicsFixture.h"
 
 namespace engine::test {
 namespace {

@@ -37,21 +37,22 @@ struct PointCase {
 TEST_F(Flat, PointTestsFindTheColliderUnderAPoint) {
     // Turned and scaled, the box spans 1 in x and 4 in y around (10, 5).
     const PointCase cases[] = {
-        {{10, 5}, "Grab"},      {{10.4f, 6.9f}, "Grab"}, {{10.6f, 5}, "nothing"}, {{10, 7.1f}, "nothing"},
-        {{-4, 0.9f}, "Button"}, {{-3.2f, 0.7f}, "nothing"},
+        {{10, 5}, "Grab"},       {{10.4f, 6.9f}, "Grab"}, {{10.6f, 5}, "nothing"},
+        {{10, 7.1f}, "nothing"}, {{-4, 0.9f}, "Button"},  {{-3.2f, 0.7f}, "nothing"},
     };
     for (const PointCase& c : cases) {
         Collider2D* hit = Physics2D::overlapPoint(c.point);
-        EXPECT_EQ(hit ? hit->object().name() : std::string("nothing"), c.expected) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(hit ? hit->object().name() : std::string("nothing"), c.expected)
+            << c.point.x << ", " << c.point.y;
     }
     EXPECT_EQ(Physics2D::overlapPoint({-4, 0}, LayerMask{1} << 5), circle);
     EXPECT_EQ(Physics2D::overlapPoint({-4, 0}, LayerMask{1}), nullptr) << "off the mask";
 }
 
 TEST_F(Flat, CircleTestsFindWhatTheCircleTouches) {
-    EXPECT_EQ(Physics2D::overlapCircle({11.4f, 5}, 1), box);       // 0.9 from its side
-    EXPECT_EQ(Physics2D::overlapCircle({11.6f, 5}, 1), nullptr);   // 1.1 from it
-    EXPECT_EQ(Physics2D::overlapCircle({-4, 1.9f}, 1), circle);    // rims overlap
+    EXPECT_EQ(Physics2D::overlapCircle({11.4f, 5}, 1), box);     // 0.9 from its side
+    EXPECT_EQ(Physics2D::overlapCircle({11.6f, 5}, 1), nullptr); // 1.1 from it
+    EXPECT_EQ(Physics2D::overlapCircle({-4, 1.9f}, 1), circle);  // rims overlap
     EXPECT_EQ(Physics2D::overlapCircle({-4, 2.1f}, 1), nullptr);
     EXPECT_EQ(Physics2D::overlapCircleAll({3, 0}, 7.5f).size(), 2u);
 

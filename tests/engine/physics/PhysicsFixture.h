@@ -11,9 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -93,7 +92,8 @@ protected:
 
     /// Frames of exactly one physics step each.
     void steps(int count) {
-        for (int i = 0; i < count; ++i) world.step(Step, false);
+        for (int i = 0; i < count; ++i)
+            world.step(Step, false);
     }
     void seconds(float s) { steps(int(std::ceil(s / Step))); }
 

@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "engine/physics/MeshCollider.h"
 
 #include <algorithm>
@@ -11,7 +10,8 @@ using Queries = PhysicsTest;
 
 constexpr LayerMask layers(std::initializer_list<int> list) {
     LayerMask mask = 0;
-    for (int layer : list) mask |= LayerMask{1} << layer;
+    for (int layer : list)
+        mask |= LayerMask{1} << layer;
     return mask;
 }
 // The prop layers the game's damage volumes look at.
@@ -91,9 +91,11 @@ TEST_F(Queries, OverlapSphereFindsEachColliderOnTheMaskOnce) {
     }
 
     const auto found = Physics::overlapSphere({0, 0, 0}, 3.3f, PropLayers);
-    std::vector<Collider*> expected = {&collider(*props[0]), &collider(*props[1]), deskParts[0], deskParts[1]};
+    std::vector<Collider*> expected = {&collider(*props[0]), &collider(*props[1]), deskParts[0],
+                                       deskParts[1]};
     std::sort(expected.begin(), expected.end(), [](const Collider* a, const Collider* b) {
-        return std::pair(a->handle().index, a->handle().generation) < std::pair(b->handle().index, b->handle().generation);
+        return std::pair(a->handle().index, a->handle().generation) <
+               std::pair(b->handle().index, b->handle().generation);
     });
     EXPECT_EQ(found, expected) << "layer 20 is too far, layer 5 is off the mask, Far is just out of reach";
     EXPECT_TRUE(Physics::checkSphere({0, 0, 0}, 3.4f, layers({13})));
@@ -117,7 +119,8 @@ TEST_F(Queries, CapsuleCastsMeetWhatLiesAlongTheSweep) {
     Object& touching = staticBox("Touching", {0, 0, 1}, vec3(0.5f));
     Object& below = staticBox("Below", {0, -3, 1}, vec3(0.5f));
     Object& aside = staticBox("Aside", {4, -3, 1}, vec3(0.5f));
-    for (Object* o : {&touching, &below, &aside}) o->setLayer(13);
+    for (Object* o : {&touching, &below, &aside})
+        o->setLayer(13);
 
     const auto all = Physics::capsuleCastAll({0, 0, 0}, {0, 0, 2}, 0.5f, {0, -1, 0}, 5, PropLayers);
     ASSERT_EQ(all.size(), 2u);
@@ -141,6 +144,7 @@ TEST_F(Queries, CapsuleCastsMeetWhatLiesAlongTheSweep) {
 
 struct PointCase {
     const char* name;
+    friend void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
     vec3 query;
     vec3 onBounds;
     vec3 onShape;
