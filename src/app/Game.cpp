@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include "app/ModuleList.h"
+#include "core/CoreComponents.h"
+#include "core/startup/StartupObjects.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -17,10 +20,14 @@ void Game::registerEverything() {
     engine::registerRenderResources();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    registerCoreComponents();
+    registerCoreResources();
+    registerModuleComponents();
 }
 
 Game::Game(const GameOptions& options) {
     registerEverything();
+    SceneLoader::setBuildOrder({FirstScene, "MainScene", "SceneReloader"});
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
