@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "toolkit/facade2d/Toolkit2DRegistration.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -22,6 +23,8 @@ void Game::registerEverything() {
     engine::registerAudioComponents();
     registerCoreComponents();
     registerCoreResources();
+    registerToolkit2DComponents();
+    registerToolkit2DResources();
     registerModuleComponents();
 }
 
