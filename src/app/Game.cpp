@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "toolkit/Toolkit3DComponents.h"
+#include "toolkit/facade2d/Toolkit2DRegistration.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -34,6 +35,8 @@ void Game::registerEverything() {
     engine::registerPhysicsComponents();
     registerCoreComponents();
     registerCoreResources();
+    registerToolkit2DComponents();
+    registerToolkit2DResources();
     registerToolkit3DComponents();
     registerModuleComponents();
 }
