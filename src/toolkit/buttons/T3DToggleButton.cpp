@@ -1,6 +1,7 @@
 #include "toolkit/buttons/T3DToggleButton.h"
 
 #include "core/controller/Kelvane.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "toolkit/buttons/ButtonEvents.h"
@@ -20,6 +21,9 @@ void T3DToggleButton::setEvents(std::shared_ptr<const PEventObject> _pEventWhenO
 
 void T3DToggleButton::awake() {
     T3DButton::awake();
+    particleSystemRefs.clear();
+    for (engine::ParticleSystem* system : object().getComponentsInChildren<engine::ParticleSystem>())
+        particleSystemRefs.emplace_back(system);
     applyToParticles(toggle);
 }
 
@@ -40,5 +44,13 @@ void T3DToggleButton::onButtonRelease() {
 }
 
 void T3DToggleButton::applyToParticles(bool _isToggled) {
-    (void)_isToggled;
+    for (const engine::Ref<engine::ParticleSystem>& ref : particleSystemRefs) {
+        engine::ParticleSystem* system = ref.get();
+        if (!system) continue;
+        if (_isToggled) {
+            system->stop(engine::StopMode::Clear, false);
+        } else {
+            system->play(false);
+        }
+    }
 }

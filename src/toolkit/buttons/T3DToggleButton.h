@@ -8,6 +8,11 @@
 #include "toolkit/buttons/T3DButton.h"
 
 #include <memory>
+#include <vector>
+
+namespace engine {
+class ParticleSystem;
+}
 
 class PEventObject;
 
@@ -29,9 +34,12 @@ protected:
     void onButtonRelease() override;
 
 private:
+    /// Off stops and clears every collected particle system; on plays each.
     void applyToParticles(bool _isToggled);
 
     std::shared_ptr<const PEventObject> pEventWhenOn;
     std::shared_ptr<const PEventObject> pEventWhenOff;
+    /// The particle systems of the object and below it, collected at creation.
+    std::vector<engine::Ref<engine::ParticleSystem>> particleSystemRefs;
     bool toggle = true;
 };

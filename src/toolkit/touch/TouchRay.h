@@ -1,6 +1,4 @@
-/// The touch layer's one question to physics: which object a ray meets first. Trap: the physics
-/// and the drawing services each define `engine::Bounds`, so this stays in a file that does not
-/// include the camera.
+/// The touch layer's one question to physics: which object a ray meets first.
 #pragma once
 
 #include "engine/base/Ray.h"

@@ -166,6 +166,7 @@ TEST_F(Buttons, AnActionButtonRunsItsCallbackBetweenTheReportAndItsEvent) {
 TEST_F(Buttons, AToggleButtonStartsOffAndEachClickFlipsIt) {
     engine::Object& o = touchable("Sound", {0, 0, 0});
     giveLook(o);
+    addSparkles(o);
     T3DToggleButton* button =
         T3D::makeToggleButton(o, event(PEvent::OpenSettings), event(PEvent::CloseSettings));
     std::vector<bool> told;
@@ -177,15 +178,19 @@ TEST_F(Buttons, AToggleButtonStartsOffAndEachClickFlipsIt) {
     listener->told = &told;
     button->buttonToggled.add(listener, &Listener::toggled);
     EXPECT_TRUE(button->isToggled()) << "a new button is off";
+    EXPECT_FALSE(sparklesPlaying(o)) << "and its particles are stopped";
     rest();
     click(o);
     EXPECT_FALSE(button->isToggled());
     EXPECT_EQ(textureOffset(o), (vec2{0.5f, 0})) << "the right half of the texture shows on";
+    EXPECT_TRUE(sparklesPlaying(o));
     EXPECT_EQ(heard(), (Codes{PEvent::ButtonToggle, PEvent::OpenSettings}));
     rest();
     click(o);
     EXPECT_TRUE(button->isToggled());
     EXPECT_EQ(textureOffset(o), (vec2{0, 0}));
+    EXPECT_FALSE(sparklesPlaying(o));
+    EXPECT_EQ(sparkleCount(o), 0) << "stopped and cleared";
     EXPECT_EQ(heard(), (Codes{PEvent::ButtonToggle, PEvent::CloseSettings}));
     EXPECT_EQ(told, (std::vector<bool>{true, false})) << "each time with the state held until then";
 }

@@ -51,6 +51,12 @@ protected:
     void giveLook(engine::Object& object);
     /// The main texture offset of the object's own material.
     static engine::vec2 textureOffset(const engine::Object& object);
+    /// A playing particle system on a new child "Sparkles" of the object. Trap: the clip player's
+    /// and the particles' headers both define `engine::Curve`, so tests that use clips reach
+    /// particles only through these.
+    static void addSparkles(engine::Object& object);
+    static bool sparklesPlaying(const engine::Object& object);
+    static int sparkleCount(const engine::Object& object);
     /// The screen point over a world point, seen by the 3D camera.
     engine::vec2 screenPointOf(engine::vec3 world) const;
     engine::vec2 screenPointOf(const engine::Object& object) const;

@@ -1,6 +1,6 @@
-// The fixture's camera and colliders, in files of their own: the drawing and the physics
-// services cannot be included in one file (both define `engine::Bounds`).
 #include "ToolkitWorld.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,4 +27,26 @@ void ToolkitWorld::giveLook(engine::Object& object) {
 
 engine::vec2 ToolkitWorld::textureOffset(const engine::Object& object) {
     return object.getComponent<engine::MeshRenderer>()->material().mainTextureOffset();
+}
+
+engine::Object& ToolkitWorld::touchable(const char* name, engine::vec3 position, engine::vec3 size) {
+    engine::Object& o = *engine::Object::create(name);
+    o.setLayer(TouchLayer);
+    o.transform().setPosition(position);
+    o.addComponent<engine::BoxCollider>()->setSize(size);
+    return o;
+}
+
+void ToolkitWorld::addSparkles(engine::Object& object) {
+    auto* system = engine::Object::create("Sparkles", &object)->addComponent<engine::ParticleSystem>();
+    system->play();
+    system->emit(5);
+}
+
+bool ToolkitWorld::sparklesPlaying(const engine::Object& object) {
+    return object.find("Sparkles")->getComponent<engine::ParticleSystem>()->isPlaying();
+}
+
+int ToolkitWorld::sparkleCount(const engine::Object& object) {
+    return object.find("Sparkles")->getComponent<engine::ParticleSystem>()->particleCount();
 }
