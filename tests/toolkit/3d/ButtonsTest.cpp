@@ -3,6 +3,7 @@
 #include "ToolkitWorld.h"
 #include "core/events/PEventObject.h"
 #include "engine/animation/Animation.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/scene/World.h"
 #include "toolkit/buttons/Button3D.h"
@@ -297,6 +298,27 @@ TEST_F(Button3Ds, SignalsFollowTheTouch) {
     rest();
     down(0, screenPointOf(o));
     EXPECT_EQ(said(), std::vector<std::string>{"down Go"});
+}
+
+TEST_F(Button3Ds, AButtonIsTouchedThroughABox) {
+    engine::Object& ball = *engine::Object::create("Ball");
+    ball.addComponent<engine::SphereCollider>();
+    ball.addComponent<Button3D>();
+    rest();
+    EXPECT_EQ(ball.getComponent<engine::SphereCollider>(), nullptr) << "another 3D shape goes";
+    EXPECT_NE(ball.getComponent<engine::BoxCollider>(), nullptr);
+
+    engine::Object& flat = *engine::Object::create("Flat");
+    flat.addComponent<engine::BoxCollider2D>();
+    flat.addComponent<Button3D>();
+    EXPECT_EQ(flat.getComponent<engine::BoxCollider>(), nullptr) << "a 2D collider serves instead";
+
+    engine::Object& boxed = touchable("Boxed", {0, 0, 0});
+    boxed.addComponent<engine::SphereCollider>();
+    boxed.addComponent<Button3D>();
+    EXPECT_NE(boxed.getComponent<engine::SphereCollider>(), nullptr)
+        << "with a box, colliders stay as they are";
+    EXPECT_EQ(boxed.getComponents<engine::BoxCollider>().size(), 1u);
 }
 
 TEST_F(Button3Ds, AClickBlocksTouchesUntilTheNextFrame) {

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "toolkit/uv/TextureOptimizer.h"
 #include "toolkit/uv/UvFrame.h"
 #include "toolkit/uv/UvFramesSelector.h"
@@ -186,6 +187,23 @@ TEST_F(TextureQuality, ItActsAtItsCreationOnTheDevicesTier) {
     EXPECT_EQ(pathOf(optimizer->levelAtlas), "Atlas/-Textures/Atlas")
         << "tier 3 unless the device says otherwise";
     EXPECT_EQ(optimizer->generalPostfix, "");
+}
+
+TEST_F(TextureQuality, TheGameScenesObjectGivesTheSharedMaterialsTheirTextures) {
+    const auto prefab = engine::Template::load("Optimizations/+Optimizations");
+    ASSERT_NE(prefab, nullptr);
+    engine::Object* made = prefab->instantiate();
+    const TextureOptimizer* placed = made->getComponent<TextureOptimizer>();
+    ASSERT_NE(placed, nullptr);
+    for (const auto* m :
+         {&placed->levelAtlas, &placed->levelAtlasColored, &placed->extraAtlas, &placed->itemCoin,
+          &placed->itemDiscoball, &placed->character, &placed->particleCoin, &placed->particleExplo}) {
+        ASSERT_NE(*m, nullptr);
+        ASSERT_NE((*m)->mainTexture(), nullptr) << (*m)->name();
+        EXPECT_FALSE((*m)->mainTexture()->path().ends_with("-low")) << (*m)->name() << " on tier 3";
+    }
+    EXPECT_EQ(placed->levelAtlas, engine::Resources::load<engine::Material>("Materials/Quality/LevelAtlas"))
+        << "the shared material itself, so every room drawn with it changes";
 }
 
 } // namespace
