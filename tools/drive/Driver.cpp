@@ -1,6 +1,8 @@
 #include "Driver.h"
 
 #include "app/Game.h"
+#include "core/controller/Kelvane.h"
+#include "core/events/PEventObject.h"
 
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
@@ -54,6 +56,7 @@ Driver::~Driver() {
     m_game.reset(); // quits properly: notices, teardown, last flush
     if (m_logSink) engine::log::removeSink(m_logSink);
     engine::AudioManager::played.remove(this, &Driver::soundPlayed);
+    Kelvane::eventDelivered.remove(this, &Driver::eventDelivered);
     if (!m_throwAway.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_throwAway, ignored);
@@ -83,6 +86,25 @@ void Driver::busEvent(const std::string& name, std::optional<std::string> value)
     l.add("event", name);
     if (value) l.add("value", *value);
     emit(std::move(l));
+}
+
+void Driver::eventDelivered(const PEventObject& event) {
+    const auto index = static_cast<size_t>(event.m_event);
+    const auto& names = engine::EnumNames<PEvent>::names;
+    const std::string name = index < names.size() ? std::string(names[index]) : std::to_string(index);
+    std::optional<std::string> value;
+    // The payload, where it carries one number or text.
+    if (const auto* e = event.payload<IntPEventObject>()) value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<LongPEventObject>()) value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<FloatPEventObject>()) value = fmt::format("{:g}", e->m_float);
+    else if (const auto* e = event.payload<BoolPEventObject>()) value = e->m_bool ? "true" : "false";
+    else if (const auto* e = event.payload<MessagePEventObject>()) value = e->m_message;
+    else if (const auto* e = event.payload<ScorePEventObject>()) value = std::to_string(e->scoreCount);
+    else if (const auto* e = event.payload<CoinPEventObject>()) value = std::to_string(e->coinCount);
+    else if (const auto* e = event.payload<EffectTextPEventObject>()) value = e->message;
+    else if (const auto* e = event.payload<PostGamePEventObject>())
+        value = std::to_string(e->lastGameValue != 0 ? e->lastGameValue : e->lastIntGameValue);
+    busEvent(name, value);
 }
 
 void Driver::soundPlayed(std::string_view id, bool missing) {
@@ -122,6 +144,7 @@ bool Driver::start() {
     });
     engine::log::setEcho(false);
     engine::AudioManager::played.add(this, &Driver::soundPlayed);
+    Kelvane::eventDelivered.add(this, &Driver::eventDelivered);
 
     engine::WindowSettings settings;
     settings.size = {m_options.width, m_options.height};

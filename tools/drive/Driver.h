@@ -16,6 +16,7 @@
 #include <vector>
 
 class Game;
+class PEventObject;
 namespace engine {
 class Window;
 }
@@ -48,6 +49,7 @@ public:
 
 private:
     void soundPlayed(std::string_view id, bool missing);
+    void eventDelivered(const PEventObject& event);
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     bool execute(const Command& command);
