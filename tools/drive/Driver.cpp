@@ -114,8 +114,22 @@ void Driver::soundPlayed(std::string_view id, bool missing) {
     emit(std::move(l));
 }
 
+bool Driver::prepareSaveFolder() {
+    if (!m_saveFolder.empty()) return true;
+    std::filesystem::path save = m_options.save;
+    if (save.empty()) {
+        char pattern[] = "/tmp/kraakel-drive.XXXXXX";
+        if (!mkdtemp(pattern)) return false;
+        m_throwAway = save = pattern;
+    }
+    std::filesystem::create_directories(save);
+    m_saveFolder = save;
+    return true;
+}
+
 bool Driver::start() {
     if (m_game) return true;
+    if (!prepareSaveFolder()) return false;
     engine::Random::seed(m_options.seed);
     engine::Screen::setSize(m_options.width, m_options.height);
     engine::Device::setMemoryMB(m_options.memoryMB);
@@ -128,13 +142,7 @@ bool Driver::start() {
         }
         engine::Device::startClock(*date);
     }
-    std::filesystem::path save = m_options.save;
-    if (save.empty()) {
-        char pattern[] = "/tmp/kraakel-drive.XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        m_throwAway = save = pattern;
-    }
-    std::filesystem::create_directories(save);
+    const std::filesystem::path save = m_saveFolder;
     engine::Device::setDataFolder(save);
 
     m_logSink = engine::log::addSink([this](engine::log::Level level, std::string_view text) {
@@ -226,7 +234,10 @@ std::string Driver::statsLine() {
 bool Driver::execute(const Command& c) {
     const auto& w = c.words;
     if (c.name == "set") {
-        if (m_frame > 0) return fail(c, "the store can be set before the first frame only");
+        if (m_game) return fail(c, "the store can be set before the first frame only");
+        // Written to the save folder at once, so the game reads it as saved progress.
+        if (!prepareSaveFolder()) return fail(c, "no save folder");
+        engine::Stores::open(m_saveFolder);
         auto& store = engine::Stores::preferences();
         if (w[1] == "int") {
             const auto value = number(w[2]);
@@ -237,6 +248,7 @@ bool Driver::execute(const Command& c) {
         } else {
             return fail(c, "the type is int or text");
         }
+        if (!store.flush()) return fail(c, "could not write the store");
         return true;
     }
     if (!m_game && !start()) return false;

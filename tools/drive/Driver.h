@@ -54,6 +54,7 @@ private:
 
     bool execute(const Command& command);
     bool start();
+    bool prepareSaveFolder();
     void frame(bool draw);
     void emit(JsonLine line);
     JsonLine line() const;
@@ -63,6 +64,7 @@ private:
 
     DriveOptions m_options;
     std::filesystem::path m_throwAway;
+    std::filesystem::path m_saveFolder;
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<Game> m_game;
     int64_t m_frame = 0;
