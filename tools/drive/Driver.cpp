@@ -114,6 +114,10 @@ void Driver::soundPlayed(std::string_view id, bool missing) {
     emit(std::move(l));
 }
 
+engine::Key Driver::backKey() const {
+    return m_options.platform == "desktop" ? engine::Key::Escape : engine::Key::Back;
+}
+
 bool Driver::prepareSaveFolder() {
     if (!m_saveFolder.empty()) return true;
     std::filesystem::path save = m_options.save;
@@ -134,6 +138,7 @@ bool Driver::start() {
     engine::Screen::setSize(m_options.width, m_options.height);
     engine::Device::setMemoryMB(m_options.memoryMB);
     if (const auto kind = engine::Device::platformFromName(m_options.platform)) engine::Device::setPlatform(*kind);
+    // The wall clock starts at --date (or now) and moves only with the frames.
     if (!m_options.date.empty()) {
         const auto date = engine::DateTime::parse(m_options.date);
         if (!date) {
@@ -141,6 +146,8 @@ bool Driver::start() {
             return false;
         }
         engine::Device::startClock(*date);
+    } else {
+        engine::Device::startClock(engine::Device::now());
     }
     const std::filesystem::path save = m_saveFolder;
     engine::Device::setDataFolder(save);
@@ -169,6 +176,7 @@ bool Driver::start() {
     if (m_window) {
         const engine::PixelRect view = m_window->viewport();
         m_game->renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
+        m_game->renderer()->setFinishEachFrame(true);
     }
     return true;
 }
@@ -182,20 +190,22 @@ void Driver::frame(bool draw) {
     if (m_backHeld) {
         // The back key goes down for one frame and comes up on the next.
         m_backHeld = false;
-        m_pendingInput.push_back([] { engine::Input::releaseKey(engine::Key::Escape); });
+        m_pendingInput.push_back([this] { engine::Input::releaseKey(backKey()); });
     }
 
+    // One world frame, drawn or not; drawing never changes what the game does.
     const bool drawNow = draw && m_window;
     const auto began = std::chrono::steady_clock::now();
-    m_game->frame(FrameSeconds, false);
-    const auto simulated = std::chrono::steady_clock::now();
-    m_simMs.push_back(std::chrono::duration<double, std::milli>(simulated - began).count());
+    m_game->frame(FrameSeconds, drawNow);
+    const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     if (drawNow) {
-        m_game->world().step(0, true);
-        m_drawMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - simulated).count());
-        m_drawsMax = std::max(m_drawsMax, m_game->renderer()->stats().drawCalls);
-        m_trianglesMax = std::max(m_trianglesMax, m_game->renderer()->stats().triangles);
+        const engine::DrawStats& drawn = m_game->renderer()->stats();
+        m_drawMs.push_back(drawn.milliseconds);
+        m_simMs.push_back(std::max(0.0, frameMs - drawn.milliseconds));
+        m_drawsMax = std::max(m_drawsMax, drawn.drawCalls);
+        m_trianglesMax = std::max(m_trianglesMax, drawn.triangles);
+    } else {
+        m_simMs.push_back(frameMs);
     }
     ++m_frame;
     m_time += FrameSeconds;
@@ -289,7 +299,7 @@ bool Driver::execute(const Command& c) {
         return true;
     }
     if (c.name == "back") {
-        m_pendingInput.push_back([] { engine::Input::pressKey(engine::Key::Escape); });
+        m_pendingInput.push_back([this] { engine::Input::pressKey(backKey()); });
         m_backHeld = true;
         frame(m_options.draw);
         return true;
@@ -309,7 +319,7 @@ bool Driver::execute(const Command& c) {
         JsonLine l = line();
         l.add("key", w[0]);
         if (!value) {
-            l.add("value", "");
+            l.addNull("value");
         } else if (const int* i = std::get_if<int>(value)) {
             l.add("value", static_cast<int64_t>(*i));
         } else if (const float* f = std::get_if<float>(value)) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "JsonLine.h"
+
+#include "engine/input/Key.h"
 #include "Script.h"
 
 #include <cstdint>
@@ -55,6 +57,7 @@ private:
     bool execute(const Command& command);
     bool start();
     bool prepareSaveFolder();
+    engine::Key backKey() const;
     void frame(bool draw);
     void emit(JsonLine line);
     JsonLine line() const;

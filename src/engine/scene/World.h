@@ -53,7 +53,7 @@ enum class SceneMode { Single, Additive };
 class World {
 public:
     World();
-    ~World(); // tears every scene down: notices, then destruction hooks
+    ~World(); // tears every scene down: disable and destruction hooks (quit notices are the app's)
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -81,7 +81,7 @@ public:
     }
 
     // ---- scenes ---------------------------------------------------------------------------------
-    /// Makes a new empty scene; it becomes the active one unless `additive`.
+    /// Makes a new empty scene and makes it the active one.
     Scene& createScene(std::string name);
     Scene* activeScene() const { return m_activeScene; }
     void setActiveScene(Scene& scene) { m_activeScene = &scene; }
