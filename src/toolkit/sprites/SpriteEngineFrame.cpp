@@ -211,9 +211,10 @@ void SpriteEngine::updateChildrenHierarchy(int id) {
         child.inheritedScale = child.p_inheritParentScale ? totalScale : 1;
         child.inheritedChildScale = offsetScale;
         child.inheritedChildRotation = childTurn;
-        child.globalPos = isZero(child.localPos) ? parent.globalPos
-                                                 : parent.globalPos + childTurn * (child.localPos * child.childScale *
-                                                                                   child.inheritedChildScale);
+        child.globalPos = isZero(child.localPos)
+                              ? parent.globalPos
+                              : parent.globalPos + childTurn * (child.localPos * child.childScale *
+                                                                child.inheritedChildScale);
         if (parent.updateRotations) {
             child.inheritedRotation = child.p_inheritParentRotation ? totalRotation : Identity;
             child.updateRotations = true;

@@ -7,9 +7,8 @@
 #include "toolkit/fonts/FontEngine.h"
 #include "toolkit/fonts/Utf8.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 using engine::vec3;
 
@@ -51,12 +50,14 @@ void T2DString::createEntity(std::string_view _text, vec3 _position, float _size
     xAlignment = _xAlignment;
     yAlignment = _yAlignment;
     fontColor = _fontColor;
-    stringID = fontEngine ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
+    stringID =
+        fontEngine ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
 }
 
 void T2DString::renewEntity() {
     removeEntity();
-    stringID = fontEngine ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
+    stringID =
+        fontEngine ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
 }
 
 void T2DString::removeEntity() {
@@ -118,8 +119,8 @@ void T2DString::addScaleTween(TweenStyle style, float from, float to, float dura
 
 void T2DString::addAlphaTween(float from, float to, float duration, float delay) {
     if (stringID < 0 || !spriteEngine) return;
-    spriteEngine->addTweenToSprite(stringID, TweenProperty::alpha, TweenStyle::linear, uniform(from), uniform(to),
-                                   duration, delay);
+    spriteEngine->addTweenToSprite(stringID, TweenProperty::alpha, TweenStyle::linear, uniform(from),
+                                   uniform(to), duration, delay);
 }
 
 void T2DString::scaleIn() {
@@ -166,8 +167,8 @@ void T2DString::bounceOnceFast(float _delay) {
 void T2DString::tweenPosition(TweenStyle _tweenStyle, vec3 _startPosition, vec3 _endPosition, float _duration,
                               float _delay) {
     if (stringID < 0 || !spriteEngine) return;
-    spriteEngine->addTweenToSprite(stringID, TweenProperty::position, _tweenStyle, _startPosition, _endPosition,
-                                   _duration, _delay);
+    spriteEngine->addTweenToSprite(stringID, TweenProperty::position, _tweenStyle, _startPosition,
+                                   _endPosition, _duration, _delay);
 }
 
 void T2DString::slamInScreen() {
@@ -183,14 +184,16 @@ void T2DString::tweenToScreen(float _duration) {
 
 void T2DString::tweenOutScreen(float _duration) {
     const float offScreen = static_cast<float>(engine::Screen::width()) * Kelvane::screenInverseScaleFactor();
-    tweenPosition(TweenStyle::ease_out_back, position, vec3{-offScreen, position.y, position.z}, _duration, 0);
+    tweenPosition(TweenStyle::ease_out_back, position, vec3{-offScreen, position.y, position.z}, _duration,
+                  0);
 }
 
 void T2DString::slideWaitSlide(TweenStyle _tweenStyle, vec3 _waitPosition, vec3 _endPosition,
                                float _singleMoveDuration, float _waitTime) {
     if (stringID < 0 || !spriteEngine) return;
     spriteEngine->removeTweens(stringID);
-    tweenPosition(_tweenStyle, _waitPosition, _endPosition, _singleMoveDuration, _singleMoveDuration + _waitTime);
+    tweenPosition(_tweenStyle, _waitPosition, _endPosition, _singleMoveDuration,
+                  _singleMoveDuration + _waitTime);
     tweenPosition(_tweenStyle, position, _waitPosition, _singleMoveDuration, 0);
 }
 
@@ -247,8 +250,9 @@ void T2DString::finishRoll(bool _bounce, PEvent _pEvent) {
     Kelvane::dispatchEvent(PEventObject{_pEvent});
 }
 
-engine::Routine T2DString::rollUpNumberCoroutine(int64_t _fromNumber, int64_t _toNumber, int64_t _iterativeAddition,
-                                                 std::string _prefix, bool _bounce, PEvent _pEvent) {
+engine::Routine T2DString::rollUpNumberCoroutine(int64_t _fromNumber, int64_t _toNumber,
+                                                 int64_t _iterativeAddition, std::string _prefix,
+                                                 bool _bounce, PEvent _pEvent) {
     if (_fromNumber >= _toNumber) {
         Kelvane::dispatchEvent(PEventObject{_pEvent});
         co_return;
@@ -265,8 +269,8 @@ engine::Routine T2DString::rollUpNumberCoroutine(int64_t _fromNumber, int64_t _t
 }
 
 engine::Routine T2DString::rollDownNumberCoroutine(int64_t _fromNumber, int64_t _toNumber,
-                                                   int64_t _iterativeAddition, std::string _prefix, bool _bounce,
-                                                   PEvent _pEvent) {
+                                                   int64_t _iterativeAddition, std::string _prefix,
+                                                   bool _bounce, PEvent _pEvent) {
     if (_fromNumber <= _toNumber) {
         Kelvane::dispatchEvent(PEventObject{_pEvent});
         co_return;

@@ -102,8 +102,9 @@ public:
                     bool _bounce, PEvent _pEvent);
     engine::Routine rollUpNumberCoroutine(int64_t _fromNumber, int64_t _toNumber, int64_t _iterativeAddition,
                                           std::string _prefix, bool _bounce, PEvent _pEvent);
-    engine::Routine rollDownNumberCoroutine(int64_t _fromNumber, int64_t _toNumber, int64_t _iterativeAddition,
-                                            std::string _prefix, bool _bounce, PEvent _pEvent);
+    engine::Routine rollDownNumberCoroutine(int64_t _fromNumber, int64_t _toNumber,
+                                            int64_t _iterativeAddition, std::string _prefix, bool _bounce,
+                                            PEvent _pEvent);
 
     // ---- hooks ----------------------------------------------------------------------------------
     void awake() override;

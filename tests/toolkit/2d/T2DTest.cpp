@@ -37,7 +37,8 @@ TEST_F(T2DTest, OnlyLineHeightsAboveMinusOneOverrideTheFonts) {
         float given, gap;
     };
     for (const Case& k : {Case{-1, 58}, Case{-1.5f, 58}, Case{-0.5f, -0.5f}, Case{1, 1}}) {
-        T2DString* s = T2D::createString("A\nA", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver, k.given);
+        T2DString* s =
+            T2D::createString("A\nA", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver, k.given);
         EXPECT_FLOAT_EQ(lineGap(*s), k.gap) << "line height " << k.given;
         EXPECT_EQ(font().m_lineHeight, 58);
         s->destroy();
