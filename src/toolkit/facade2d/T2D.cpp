@@ -8,6 +8,7 @@
 void T2D::setFontEngine(std::string_view fontFolder, int maxCharacters, engine::Camera* cameraReference,
                         int layer) {
     s_fontEngine = FontEngine::create(fontFolder, maxCharacters, cameraReference, layer, false);
+    ++s_fontGeneration;
     s_steppedFrame = -1;
     if (!s_fontEngine) return;
     if (engine::Object* meshObject = s_fontEngine->spriteEngine().gameObject()) {

@@ -35,6 +35,8 @@ public:
 
     /// The font engine; nullptr until `setFontEngine` (or when the font could not be read).
     static FontEngine* fontEngine() { return s_fontEngine.get(); }
+    /// Counts the font engines set up so far, so a string can tell that its engine was replaced.
+    static int fontEngineGeneration() { return s_fontGeneration; }
     /// Makes the font engine of `fontFolder` ("Font" or "Font-low") with `maxCharacters` sprites
     /// on `layer`, without mesh resizing, and moves its mesh object back by `TextLayerDepth`.
     static void setFontEngine(std::string_view fontFolder, int maxCharacters, engine::Camera* cameraReference,
@@ -91,4 +93,5 @@ private:
     static inline std::unique_ptr<FontEngine> s_fontEngine;
     static inline std::unordered_map<std::string, std::shared_ptr<engine::Template>> s_prefabs;
     static inline int64_t s_steppedFrame = -1;
+    static inline int s_fontGeneration = 0;
 };

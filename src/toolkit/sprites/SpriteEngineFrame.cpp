@@ -44,7 +44,6 @@ void SpriteEngine::initialize(engine::Camera* camera, int layer) {
     m_mesh = std::make_shared<engine::Mesh>();
     m_mesh->setName("FSpriteEngine");
     m_mesh->markDynamic();
-    m_mesh->setIndexFormat(engine::IndexFormat::UInt32);
     renderer->setMesh(m_mesh);
     meshObject->transform().setPose(vec3{0}, camera ? camera->transform().rotation() : Identity);
     m_updateBillboardRotation = true;

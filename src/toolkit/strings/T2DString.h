@@ -131,6 +131,10 @@ public:
     static engine::Object* holderOf(std::string_view _text);
 
 private:
+    /// Still on the facade's font engine (a new one may have been set up since).
+    bool bound() const;
+    bool holdsString() const;
+    int m_fontGeneration = -1;
     void addScaleTween(TweenStyle style, float from, float to, float duration, float delay);
     void addAlphaTween(float from, float to, float duration, float delay);
     void showNumber(const std::string& _prefix, int64_t value);

@@ -85,6 +85,20 @@ TEST_F(T2DTest, WithoutAFontTheFacadeMakesNoEngineAndStringsHoldNothing) {
     frames(2);
 }
 
+TEST_F(T2DTest, AStringOfAReplacedFontEngineLeavesTheNewEngineAlone) {
+    T2DString* old = T2D::createString("AB", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver);
+    T2D::setFontEngine(test::TestFont, Sprites, nullptr, 8); // as a reload of the game scene does
+    T2DString* fresh = T2D::createString("AB", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver);
+    ASSERT_EQ(fresh->stringID, old->stringID) << "the same slots in the new engine";
+    old->scaleIn();
+    old->setColor({1, 0, 0, 1});
+    old->destroy();
+    frames(2);
+    EXPECT_EQ(sprites().aliveSprites(), 3);
+    EXPECT_EQ(sprites().sprite(fresh->stringID).tweenAmount, 0);
+    EXPECT_EQ(sprites().sprite(fresh->stringID).color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+}
+
 TEST_F(T2DTest, TheTemplateLibraryInstantiatesByNameAndWarnsOfUnknownNames) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "kraakel-t2d-library";
     std::filesystem::remove_all(root);
