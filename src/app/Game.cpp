@@ -3,9 +3,15 @@
 #include "app/ModuleList.h"
 #include "core/CoreComponents.h"
 #include "core/startup/StartupObjects.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Stores.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -13,14 +19,19 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "toolkit/facade2d/Toolkit2DRegistration.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
     engine::registerRenderComponents();
     engine::registerRenderResources();
+    engine::registerParticleComponents();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    engine::registerAnimationComponents();
+    engine::registerAnimationResources();
+    engine::registerPhysicsComponents();
     registerCoreComponents();
     registerCoreResources();
     registerToolkit2DComponents();
@@ -34,6 +45,12 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
+    // Systems run in the order added: physics, clips, tweens, particles, sound, then drawing
+    // (particles before the renderer, so visibility sees this frame's particles).
+    m_world->addSystem<engine::PhysicsWorld>();
+    m_world->addSystem<engine::Animations>();
+    m_world->addSystem<engine::Tweens>();
+    m_world->addSystem<engine::Particles>();
     const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
                                            : options.soundCard        ? engine::AudioOutputMode::Device
                                                                       : engine::AudioOutputMode::Silent;

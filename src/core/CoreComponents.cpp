@@ -4,10 +4,15 @@
 #include "core/controller/Kelvane.h"
 #include "core/debug/DebugStubs.h"
 #include "core/debug/LogData.h"
+#include "core/debug/Raycast2D.h"
+#include "core/debug/TestComponents.h"
+#include "core/debug/VarnoDebugUITexture.h"
 #include "core/device/AppSuspension.h"
 #include "core/device/TheDevice.h"
 #include "core/device/VarnoBuildInfo.h"
 #include "core/lifetime/DestroyOnBecameHidden.h"
+#include "core/lifetime/DisableAfterParticleSystemComplete.h"
+#include "core/lifetime/DisableOnCollision.h"
 #include "core/lifetime/NotifiedEnds.h"
 #include "core/lifetime/TimedEnds.h"
 #include "core/loading/MasterLoader.h"
@@ -65,6 +70,8 @@ void registerCoreComponents() {
     ComponentTypes::add<DisableWithDelayComponent>("DisableWithDelayComponent");
     ComponentTypes::add<DestroyThisTimed>("DestroyThisTimed");
     ComponentTypes::add<DestroyOnBecameHidden>("DestroyOnBecameHidden");
+    ComponentTypes::add<DisableOnCollision>("DisableOnCollision");
+    ComponentTypes::add<DisableAfterParticleSystemComplete>("DisableAfterParticleSystemComplete");
 
     // Development aids.
     ComponentTypes::add<LogData>("LogData");
@@ -76,6 +83,10 @@ void registerCoreComponents() {
     ComponentTypes::add<GizmoCube>("GizmoCube");
     ComponentTypes::add<Gizmosphere>("Gizmosphere");
     ComponentTypes::add<DrawForward>("DrawForward");
+    ComponentTypes::add<Raycast2D>("Raycast2D");
+    ComponentTypes::add<Test>("Test");
+    ComponentTypes::add<TestRigidBodies>("TestRigidBodies");
+    ComponentTypes::add<VarnoDebugUITexture>("VarnoDebugUITexture");
 }
 
 void registerCoreResources() {

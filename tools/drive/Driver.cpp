@@ -1,6 +1,8 @@
 #include "Driver.h"
 
 #include "app/Game.h"
+#include "core/controller/Kelvane.h"
+#include "core/events/PEventObject.h"
 
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
@@ -54,6 +56,7 @@ Driver::~Driver() {
     m_game.reset(); // quits properly: notices, teardown, last flush
     if (m_logSink) engine::log::removeSink(m_logSink);
     engine::AudioManager::played.remove(this, &Driver::soundPlayed);
+    Kelvane::eventDelivered.remove(this, &Driver::eventDelivered);
     if (!m_throwAway.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_throwAway, ignored);
@@ -85,6 +88,25 @@ void Driver::busEvent(const std::string& name, std::optional<std::string> value)
     emit(std::move(l));
 }
 
+void Driver::eventDelivered(const PEventObject& event) {
+    const auto index = static_cast<size_t>(event.m_event);
+    const auto& names = engine::EnumNames<PEvent>::names;
+    const std::string name = index < names.size() ? std::string(names[index]) : std::to_string(index);
+    std::optional<std::string> value;
+    // The payload, where it carries one number or text.
+    if (const auto* e = event.payload<IntPEventObject>()) value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<LongPEventObject>()) value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<FloatPEventObject>()) value = fmt::format("{:g}", e->m_float);
+    else if (const auto* e = event.payload<BoolPEventObject>()) value = e->m_bool ? "true" : "false";
+    else if (const auto* e = event.payload<MessagePEventObject>()) value = e->m_message;
+    else if (const auto* e = event.payload<ScorePEventObject>()) value = std::to_string(e->scoreCount);
+    else if (const auto* e = event.payload<CoinPEventObject>()) value = std::to_string(e->coinCount);
+    else if (const auto* e = event.payload<EffectTextPEventObject>()) value = e->message;
+    else if (const auto* e = event.payload<PostGamePEventObject>())
+        value = std::to_string(e->lastGameValue != 0 ? e->lastGameValue : e->lastIntGameValue);
+    busEvent(name, value);
+}
+
 void Driver::soundPlayed(std::string_view id, bool missing) {
     JsonLine l = line();
     l.add("sound", id);
@@ -92,8 +114,22 @@ void Driver::soundPlayed(std::string_view id, bool missing) {
     emit(std::move(l));
 }
 
+bool Driver::prepareSaveFolder() {
+    if (!m_saveFolder.empty()) return true;
+    std::filesystem::path save = m_options.save;
+    if (save.empty()) {
+        char pattern[] = "/tmp/kraakel-drive.XXXXXX";
+        if (!mkdtemp(pattern)) return false;
+        m_throwAway = save = pattern;
+    }
+    std::filesystem::create_directories(save);
+    m_saveFolder = save;
+    return true;
+}
+
 bool Driver::start() {
     if (m_game) return true;
+    if (!prepareSaveFolder()) return false;
     engine::Random::seed(m_options.seed);
     engine::Screen::setSize(m_options.width, m_options.height);
     engine::Device::setMemoryMB(m_options.memoryMB);
@@ -106,13 +142,7 @@ bool Driver::start() {
         }
         engine::Device::startClock(*date);
     }
-    std::filesystem::path save = m_options.save;
-    if (save.empty()) {
-        char pattern[] = "/tmp/kraakel-drive.XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        m_throwAway = save = pattern;
-    }
-    std::filesystem::create_directories(save);
+    const std::filesystem::path save = m_saveFolder;
     engine::Device::setDataFolder(save);
 
     m_logSink = engine::log::addSink([this](engine::log::Level level, std::string_view text) {
@@ -122,6 +152,7 @@ bool Driver::start() {
     });
     engine::log::setEcho(false);
     engine::AudioManager::played.add(this, &Driver::soundPlayed);
+    Kelvane::eventDelivered.add(this, &Driver::eventDelivered);
 
     engine::WindowSettings settings;
     settings.size = {m_options.width, m_options.height};
@@ -203,7 +234,10 @@ std::string Driver::statsLine() {
 bool Driver::execute(const Command& c) {
     const auto& w = c.words;
     if (c.name == "set") {
-        if (m_frame > 0) return fail(c, "the store can be set before the first frame only");
+        if (m_game) return fail(c, "the store can be set before the first frame only");
+        // Written to the save folder at once, so the game reads it as saved progress.
+        if (!prepareSaveFolder()) return fail(c, "no save folder");
+        engine::Stores::open(m_saveFolder);
         auto& store = engine::Stores::preferences();
         if (w[1] == "int") {
             const auto value = number(w[2]);
@@ -214,6 +248,7 @@ bool Driver::execute(const Command& c) {
         } else {
             return fail(c, "the type is int or text");
         }
+        if (!store.flush()) return fail(c, "could not write the store");
         return true;
     }
     if (!m_game && !start()) return false;

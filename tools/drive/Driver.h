@@ -16,6 +16,7 @@
 #include <vector>
 
 class Game;
+class PEventObject;
 namespace engine {
 class Window;
 }
@@ -48,10 +49,12 @@ public:
 
 private:
     void soundPlayed(std::string_view id, bool missing);
+    void eventDelivered(const PEventObject& event);
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     bool execute(const Command& command);
     bool start();
+    bool prepareSaveFolder();
     void frame(bool draw);
     void emit(JsonLine line);
     JsonLine line() const;
@@ -61,6 +64,7 @@ private:
 
     DriveOptions m_options;
     std::filesystem::path m_throwAway;
+    std::filesystem::path m_saveFolder;
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<Game> m_game;
     int64_t m_frame = 0;

@@ -226,6 +226,7 @@ void Kelvane::compactModules() {
 void Kelvane::dispatchEvent(const PEventObject& thisEvent) {
     Kelvane* controller = s_instance.get();
     if (!controller) return;
+    eventDelivered.raise(thisEvent);
     const engine::Ref<Kelvane> self = s_instance;
     const size_t count = controller->m_modules.size(); // read once: later registrations wait
     ++controller->m_deliveries;

@@ -334,8 +334,7 @@ void World::step(float realSeconds, bool draw) {
     runFrameHooks(true);
     for (auto& system : m_systems) system->animate();
     if (draw) {
-        const float interpolation =
-            Time::fixedDeltaTime() > 0 ? std::clamp(m_fixedAccumulator / Time::fixedDeltaTime(), 0.0f, 1.0f) : 1.0f;
+        const float interpolation = fixedStepFraction();
         for (auto& system : m_systems) system->draw(interpolation);
     }
     m_internals->runRoutines(true);
@@ -346,6 +345,10 @@ void World::step(float realSeconds, bool draw) {
     m_internals->endOfFrameWork.clear();
     for (auto& w : work) w();
     runDestruction();
+}
+
+float World::fixedStepFraction() const {
+    return Time::fixedDeltaTime() > 0 ? std::clamp(m_fixedAccumulator / Time::fixedDeltaTime(), 0.0f, 1.0f) : 1.0f;
 }
 
 void World::runStarts() {

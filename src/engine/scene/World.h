@@ -62,6 +62,8 @@ public:
 
     /// Runs one frame of `realSeconds`; draws when `draw` is set.
     void step(float realSeconds, bool draw = true);
+    /// How far (0..1) this frame lies past the last physics step: what `draw` is handed.
+    float fixedStepFraction() const;
 
     // ---- systems --------------------------------------------------------------------------------
     /// Adds a system; the world keeps it. Systems run in the order added.
