@@ -20,6 +20,7 @@
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "toolkit/facade2d/Toolkit2DRegistration.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -33,6 +34,8 @@ void Game::registerEverything() {
     engine::registerPhysicsComponents();
     registerCoreComponents();
     registerCoreResources();
+    registerToolkit2DComponents();
+    registerToolkit2DResources();
     registerModuleComponents();
 }
 
