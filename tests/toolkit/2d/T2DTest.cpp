@@ -125,8 +125,7 @@ TEST_F(T2DTest, TheTemplateLibraryInstantiatesByNameAndWarnsOfUnknownNames) {
 }
 
 TEST_F(T2DTest, TheAtlasTableHoldsItsRectanglesAndNothingElsewhere) {
-    EXPECT_EQ(T2DSpriteFrames::getFrame(T2DSpriteFrames::AttackButton), T2DSpriteFrame{});
-    T2DSpriteFrames::setFrames();
+    T2DSpriteFrames::setFrames(); // the controller has set them already; again changes nothing
     EXPECT_EQ(T2DSpriteFrames::getFrame(54), T2DSpriteFrame(618, 697, 129, 128));
     EXPECT_EQ(T2DSpriteFrames::getFrame(T2DSpriteFrames::GPGSButton), T2DSpriteFrame(1890, 1024, 80, 70));
     EXPECT_EQ(T2DSpriteFrames::getFrame(T2DSpriteFrames::VisitYoutube), T2DSpriteFrame{});
