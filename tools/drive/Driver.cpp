@@ -115,7 +115,8 @@ void Driver::soundPlayed(std::string_view id, bool missing) {
 }
 
 engine::Key Driver::backKey() const {
-    return m_options.platform == "desktop" ? engine::Key::Escape : engine::Key::Back;
+    // The drive tool touches the game below the desktop stand-ins: the back key is the back key.
+    return engine::Key::Back;
 }
 
 bool Driver::prepareSaveFolder() {
