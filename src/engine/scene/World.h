@@ -86,7 +86,8 @@ public:
     Scene* activeScene() const { return m_activeScene; }
     void setActiveScene(Scene& scene) { m_activeScene = &scene; }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return m_scenes; }
-    /// Destroys every object of `scene` now (hooks run) and forgets it.
+    /// Destroys every object of `scene` now (hooks run) and forgets it. Call it between frames or
+    /// from end-of-frame work (as scene loads do), never from a hook in the middle of a frame.
     void unloadScene(Scene& scene);
     /// Frees an unplaced object or a template root and its subtree at once; no hooks run, as
     /// such objects never woke. Used by templates when their resource goes.
