@@ -61,7 +61,7 @@ Game::Game(const GameOptions& options) {
         engine::log::error("cannot record the mix into {}", options.recordMix.string());
     }
     m_renderer = &m_world->addSystem<engine::Renderer>();
-    if (options.gpu) m_renderer->warmUp();
+    if (options.gpu) m_gpuReady = m_renderer->warmUp();
     if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {
         engine::log::error("the first scene '{}' could not be loaded", FirstScene);
     }
@@ -82,5 +82,7 @@ void Game::frame(float seconds, bool draw) {
 void Game::setPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
+    // Sound holds while the application is away, and the game hears of it.
+    if (auto* audio = m_world->system<engine::AudioSystem>()) audio->suspend(paused);
     m_world->applicationPaused(paused);
 }

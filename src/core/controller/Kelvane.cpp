@@ -1,5 +1,10 @@
 #include "core/controller/Kelvane.h"
 
+// The toolkit is a layer above the core: the controller drives it from here, never from its header.
+#include "toolkit/facade2d/T2D.h"
+#include "toolkit/facade2d/T2DSpriteFrames.h"
+
+#include "core/device/TheDevice.h"
 #include "core/modules/AbstractModule.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
@@ -22,6 +27,8 @@ constexpr float WideUiWidth = 960;
 constexpr float WideUiHeight = 640;
 constexpr int TargetFrameRate = 60;
 constexpr const char* Camera3DName = "Main Camera 3D";
+constexpr int FontCharacters = 500; // sprites the text layer may show at once
+constexpr int TextLayer = 8;
 constexpr float ButtonInset = 55;            // 2D-layer units from the side of the screen
 constexpr float ButtonLift = 60;             // 2D-layer units above the bottom of the screen
 constexpr float EntryDelay = 0.5f;           // seconds from a state's exit to the next one's entry
@@ -101,6 +108,11 @@ void Kelvane::awake() {
     s_instance = this;
     s_gameObject = &object();
     engine::Time::setTargetFrameRate(TargetFrameRate);
+    // The 2D layer: its font, its templates and its atlas frames.
+    T2D::setFontEngine(TheDevice::performanceTier() == 3 ? "Font" : "Font-low", FontCharacters,
+                       engine::Camera::main(), TextLayer);
+    T2D::setResources("T2D");
+    T2DSpriteFrames::setFrames();
     s_uiCamera = engine::Camera::main();
     engine::Object* camera3D = engine::World::current().find(Camera3DName);
     s_ui3DCamera = camera3D ? camera3D->getComponent<engine::Camera>() : nullptr;
@@ -146,6 +158,7 @@ engine::vec3 Kelvane::ConvertT3DtoT2DPoint(engine::vec3 _T3DCoordinate) {
 }
 
 void Kelvane::update() {
+    T2D::update();
     if (!m_started) {
         m_started = true;
         // Any wait ends on a later frame, so Splash is entered on the second frame at the earliest.
@@ -226,6 +239,7 @@ void Kelvane::compactModules() {
 void Kelvane::dispatchEvent(const PEventObject& thisEvent) {
     Kelvane* controller = s_instance.get();
     if (!controller) return;
+    eventDelivered.raise(thisEvent);
     const engine::Ref<Kelvane> self = s_instance;
     const size_t count = controller->m_modules.size(); // read once: later registrations wait
     ++controller->m_deliveries;

@@ -12,6 +12,8 @@
 /// state current 0.5 s later (0.8 s from Menu to Shop), just after a flush of the store.
 #pragma once
 
+#include "engine/base/Signal.h"
+
 #include "core/controller/KelvaneState.h"
 #include "core/events/PEventObject.h"
 #include "engine/base/Maths.h"
@@ -107,6 +109,9 @@ public:
     /// Hands `thisEvent` to every registered module, last registered first; nothing when no
     /// controller exists.
     static void dispatchEvent(const PEventObject& thisEvent);
+    /// Raised with every event the bus delivers, before the modules get it: the drive tool's
+    /// window on the game. Nothing in the game listens.
+    static inline engine::Signal<const PEventObject&> eventDelivered;
 
     // ---- hooks ----------------------------------------------------------------------------------
     void awake() override;

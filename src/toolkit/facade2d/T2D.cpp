@@ -1,12 +1,15 @@
 #include "toolkit/facade2d/T2D.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 
 void T2D::setFontEngine(std::string_view fontFolder, int maxCharacters, engine::Camera* cameraReference,
                         int layer) {
     s_fontEngine = FontEngine::create(fontFolder, maxCharacters, cameraReference, layer, false);
+    ++s_fontGeneration;
+    s_steppedFrame = -1;
     if (!s_fontEngine) return;
     if (engine::Object* meshObject = s_fontEngine->spriteEngine().gameObject()) {
         engine::Transform& t = meshObject->transform();
@@ -44,5 +47,9 @@ engine::Object* T2D::instantiate(std::string_view _prefabName, std::optional<eng
 }
 
 void T2D::update() {
-    if (s_fontEngine) s_fontEngine->update();
+    // Once a frame, whoever asks: a second call in the same frame would run the tweens twice.
+    const int64_t frame = engine::Time::frameCount();
+    if (!s_fontEngine || frame == s_steppedFrame) return;
+    s_steppedFrame = frame;
+    s_fontEngine->update();
 }

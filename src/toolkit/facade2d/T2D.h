@@ -14,6 +14,7 @@
 #include "toolkit/strings/T2DString.h"
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     /// The font engine; nullptr until `setFontEngine` (or when the font could not be read).
     static FontEngine* fontEngine() { return s_fontEngine.get(); }
+    /// Counts the font engines set up so far, so a string can tell that its engine was replaced.
+    static int fontEngineGeneration() { return s_fontGeneration; }
     /// Makes the font engine of `fontFolder` ("Font" or "Font-low") with `maxCharacters` sprites
     /// on `layer`, without mesh resizing, and moves its mesh object back by `TextLayerDepth`.
     static void setFontEngine(std::string_view fontFolder, int maxCharacters, engine::Camera* cameraReference,
@@ -44,7 +47,7 @@ public:
     /// stands; nullptr (and a warning) when the library has no such template.
     static engine::Object* instantiate(std::string_view _prefabName,
                                        std::optional<engine::vec3> _position = std::nullopt);
-    /// The text layer's frame step.
+    /// The text layer's frame step; it runs once a frame, however often it is called.
     static void update();
 
     /// A new string on the controller's object. A `_lineHeight` above -1 replaces the font's
@@ -69,21 +72,26 @@ public:
         if (T* existing = _variableReference.get(); existing && !existing->isDestroyed()) {
             existing->setText(_text);
         } else {
-            _variableReference = createString<T>(_text, _position, _size, _xAlignment, _yAlignment, _fontColor);
+            _variableReference =
+                createString<T>(_text, _position, _size, _xAlignment, _yAlignment, _fontColor);
         }
     }
     /// Destroys what the reference holds and empties it; an empty reference is left alone.
     template <class T>
-        requires std::derived_from<T, T2DEntity>
+    requires std::derived_from<T, T2DEntity>
     static void safeDestroy(engine::Ref<T>& _referenceToDestroy) {
         if (T* target = _referenceToDestroy.get()) target->destroy();
         _referenceToDestroy.reset();
     }
 
     /// The template library by name.
-    static const std::unordered_map<std::string, std::shared_ptr<engine::Template>>& prefabs() { return s_prefabs; }
+    static const std::unordered_map<std::string, std::shared_ptr<engine::Template>>& prefabs() {
+        return s_prefabs;
+    }
 
 private:
     static inline std::unique_ptr<FontEngine> s_fontEngine;
     static inline std::unordered_map<std::string, std::shared_ptr<engine::Template>> s_prefabs;
+    static inline int64_t s_steppedFrame = -1;
+    static inline int s_fontGeneration = 0;
 };

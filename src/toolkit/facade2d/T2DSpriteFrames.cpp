@@ -68,5 +68,6 @@ T2DSpriteFrame T2DSpriteFrames::getFrame(int _frame) {
 }
 
 void T2DSpriteFrames::setFrames() {
-    for (const Row& row : AtlasRows) setFrame(row.id, row.frame);
+    for (const Row& row : AtlasRows)
+        setFrame(row.id, row.frame);
 }

@@ -32,7 +32,8 @@ template <class F> void forEachToken(std::string_view line, F&& each) {
     size_t start = 0;
     for (int index = 0;; ++index) {
         const size_t space = line.find(' ', start);
-        if (!each(index, line.substr(start, space == std::string_view::npos ? line.npos : space - start))) return;
+        if (!each(index, line.substr(start, space == std::string_view::npos ? line.npos : space - start)))
+            return;
         if (space == std::string_view::npos) return;
         start = space + 1;
     }
@@ -60,9 +61,12 @@ int lineCount(std::string_view text) {
 
 int FontEngine::bandOffset(FontColor fontColor) {
     switch (fontColor) {
-    case FontColor::Gold: return GoldBandOffset;
-    case FontColor::Epic: return EpicBandOffset;
-    default: return 0; // Silver, and anything else
+    case FontColor::Gold:
+        return GoldBandOffset;
+    case FontColor::Epic:
+        return EpicBandOffset;
+    default:
+        return 0; // Silver, and anything else
     }
 }
 
@@ -170,8 +174,8 @@ int FontEngine::createString(std::string_view _string, vec3 pos, float size, FAl
     return anchorId;
 }
 
-void FontEngine::createString(int anchorId, std::string_view _string, float size, FAlign xAlign, FAlign yAlign,
-                              FontColor fontColor) {
+void FontEngine::createString(int anchorId, std::string_view _string, float size, FAlign xAlign,
+                              FAlign yAlign, FontColor fontColor) {
     if (anchorId < 0) return;
     SpriteEngine& sprites = *m_spriteEngine;
     sprites.removeAndDeleteAllChildrenFromSprite(anchorId);
@@ -189,7 +193,8 @@ void FontEngine::createString(int anchorId, std::string_view _string, float size
 
     forEachLine(_string, [&](std::string_view line) {
         float lineWidth = 0;
-        for (size_t i = 0; i < line.size();) lineWidth += gs * static_cast<float>(glyph(utf8::next(line, i)).xAdvance);
+        for (size_t i = 0; i < line.size();)
+            lineWidth += gs * static_cast<float>(glyph(utf8::next(line, i)).xAdvance);
         float x = anchor.x;
         if (xAlign == FAlign::CENTER) x -= lineWidth * 0.5f;
         if (xAlign == FAlign::RIGHT) x -= lineWidth;
@@ -199,7 +204,9 @@ void FontEngine::createString(int anchorId, std::string_view _string, float size
                 const T2DSpriteFrame frame(g.x, g.y + band, g.width, g.height);
                 const vec3 centre{
                     x + gs * (static_cast<float>(g.width) * 0.5f + static_cast<float>(g.offsetX)),
-                    y + gs * (lineHeight - static_cast<float>(g.offsetY) - static_cast<float>(g.height) * 0.5f) -
+                    y +
+                        gs * (lineHeight - static_cast<float>(g.offsetY) -
+                              static_cast<float>(g.height) * 0.5f) -
                         gs * base,
                     anchor.z};
                 const int id = sprites.addSprite(centre, frame);
@@ -214,10 +221,11 @@ void FontEngine::createString(int anchorId, std::string_view _string, float size
     });
 }
 
-int FontEngine::createRadialString(std::string_view _string, vec3 pos, float size, float radius, float startAngle,
-                                   int mirrors, bool flipped, FAlign align) {
+int FontEngine::createRadialString(std::string_view _string, vec3 pos, float size, float radius,
+                                   float startAngle, int mirrors, bool flipped, FAlign align) {
     const int anchorId = m_spriteEngine->addSprite(pos, T2DSpriteFrame(0, 0, m_width, m_height));
-    if (anchorId >= 0) createRadialString(anchorId, _string, size, radius, startAngle, mirrors, flipped, align);
+    if (anchorId >= 0)
+        createRadialString(anchorId, _string, size, radius, startAngle, mirrors, flipped, align);
     return anchorId;
 }
 

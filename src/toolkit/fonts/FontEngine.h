@@ -31,7 +31,7 @@ public:
     /// One glyph of the description, in texels of the first colour band.
     struct CharacterSprite {
         int x = 0;
-        int y = 0; // top edge, counted from the top of the texture
+        int y = 0;     // top edge, counted from the top of the texture
         int width = 0; // 0 or less: no sprite (a space)
         int height = 0;
         int offsetX = 0; // from the pen position to the rectangle
@@ -45,8 +45,8 @@ public:
     /// The font of `_fontFolder` over a sprite engine of `maxCharacters` sprites (anchors
     /// included) on `layer`. nullptr when the description is missing or broken; the log names
     /// file, line and reason.
-    static std::unique_ptr<FontEngine> create(std::string_view _fontFolder, int maxCharacters, engine::Camera* cam,
-                                              int layer, bool useDynamicMeshResize);
+    static std::unique_ptr<FontEngine> create(std::string_view _fontFolder, int maxCharacters,
+                                              engine::Camera* cam, int layer, bool useDynamicMeshResize);
     FontEngine(const FontEngine&) = delete;
     FontEngine& operator=(const FontEngine&) = delete;
 
@@ -65,10 +65,10 @@ public:
     /// Text set clockwise along a circle of `radius` from `startAngle` degrees (0 is straight up),
     /// repeated `mirrors` more times around it; `flipped` runs it the other way, upside down.
     /// Always the Silver band.
-    int createRadialString(std::string_view _string, engine::vec3 pos, float size, float radius, float startAngle,
-                           int mirrors, bool flipped, FAlign align);
-    void createRadialString(int anchorId, std::string_view _string, float size, float radius, float startAngle,
-                            int mirrors, bool flipped, FAlign align);
+    int createRadialString(std::string_view _string, engine::vec3 pos, float size, float radius,
+                           float startAngle, int mirrors, bool flipped, FAlign align);
+    void createRadialString(int anchorId, std::string_view _string, float size, float radius,
+                            float startAngle, int mirrors, bool flipped, FAlign align);
     /// Returns the anchor and its glyphs to the pool and ends their tweens.
     void removeStringWithAnchor(int anchorId);
     /// Red, green and blue on the anchor and glyphs; their vertices show the given alpha while the

@@ -11,7 +11,11 @@ namespace utf8 {
 inline char32_t next(std::string_view text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length <= 1 || i + length > text.size()) {
         ++i;
         return lead;
@@ -32,7 +36,8 @@ inline char32_t next(std::string_view text, size_t& i) {
 /// How many codes the text holds.
 inline size_t length(std::string_view text) {
     size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) next(text, i);
+    for (size_t i = 0; i < text.size(); ++count)
+        next(text, i);
     return count;
 }
 

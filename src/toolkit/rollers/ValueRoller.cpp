@@ -20,11 +20,11 @@ template <class Number>
 void ValueRoller<Number>::rollNumber(Number _lowNumber, Number _highNumber, Number _additionPerTick,
                                      Callback _callbackTick, Callback _callbackWhenDone) {
     if (_additionPerTick < 0) {
-        startRoutine(rollDownNumberCoroutine(_highNumber, _lowNumber, _additionPerTick, std::move(_callbackTick),
-                                             std::move(_callbackWhenDone)));
+        startRoutine(rollDownNumberCoroutine(_highNumber, _lowNumber, _additionPerTick,
+                                             std::move(_callbackTick), std::move(_callbackWhenDone)));
     } else {
-        startRoutine(rollUpNumberCoroutine(_lowNumber, _highNumber, _additionPerTick, std::move(_callbackTick),
-                                           std::move(_callbackWhenDone)));
+        startRoutine(rollUpNumberCoroutine(_lowNumber, _highNumber, _additionPerTick,
+                                           std::move(_callbackTick), std::move(_callbackWhenDone)));
     }
 }
 

@@ -36,7 +36,9 @@ public:
     /// Ends any roll: the engine keeps routines running on a disabled component.
     void onDisable() override { stopRoutines(); }
     void describe(engine::Fields& fields) override {
-        fields.add("lowNumber", lowNumber).add("highNumber", highNumber).add("additionPerTick", additionPerTick);
+        fields.add("lowNumber", lowNumber)
+            .add("highNumber", highNumber)
+            .add("additionPerTick", additionPerTick);
     }
 
     Number lowNumber = 0;

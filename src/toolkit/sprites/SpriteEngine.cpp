@@ -71,7 +71,8 @@ int SpriteEngine::addSprite(vec3 pos, T2DSpriteFrame frame) {
     s.childAmount = 0;
     s.childScale = 1;
     s.inheritedScale = 1;
-    s.p_inheritParentRotation = s.p_inheritParentScale = s.p_inheritParentColor = s.p_inheritParentAlpha = false;
+    s.p_inheritParentRotation = s.p_inheritParentScale = s.p_inheritParentColor = s.p_inheritParentAlpha =
+        false;
     s.sortValue = 0;
     s.tweenAmount = 0;
     s.width = static_cast<float>(frame.width);
@@ -90,7 +91,8 @@ int SpriteEngine::addSprite(vec3 pos, T2DSpriteFrame frame) {
 }
 
 void SpriteEngine::resetChildList(VarnoSprite& sprite) {
-    if (static_cast<int>(sprite.children.size()) > initialChildSpace) sprite.children.assign(initialChildSpace, 0);
+    if (static_cast<int>(sprite.children.size()) > initialChildSpace)
+        sprite.children.assign(initialChildSpace, 0);
 }
 
 void SpriteEngine::removeSprite(int id) {
@@ -111,7 +113,8 @@ void SpriteEngine::removeSprite(int id) {
     }
     removeTweens(id);
     // A child sees this sprite dead and leaves the list alone, so walking it is safe.
-    for (int i = 0; i < s.childAmount; ++i) removeSprite(s.children[i]);
+    for (int i = 0; i < s.childAmount; ++i)
+        removeSprite(s.children[i]);
     resetChildList(s);
     if (s.parent >= 0 && at(s.parent).alive) removeChildFromSprite(s.parent, id);
 }
@@ -142,8 +145,9 @@ int SpriteEngine::findSpriteIdWithVertDataId(int vertDataId) const {
 
 // ---- hierarchy ----------------------------------------------------------------------------------
 
-void SpriteEngine::addChildToSprite(int id, int childId, bool inheritParentLocalRotation, bool inheritParentSize,
-                                    bool inheritParentColor, bool inheritParentAlpha) {
+void SpriteEngine::addChildToSprite(int id, int childId, bool inheritParentLocalRotation,
+                                    bool inheritParentSize, bool inheritParentColor,
+                                    bool inheritParentAlpha) {
     if (!isValidId(id) || !isValidId(childId) || id == childId) return;
     VarnoSprite& parent = at(id);
     const auto used = parent.children.begin() + parent.childAmount;
@@ -312,7 +316,8 @@ void SpriteEngine::setSpriteVisibility(int id, bool visible, bool assignToChildr
     s.updateRotations = true;
     s.invisible = !visible;
     if (!assignToChildren) return;
-    for (int i = 0; i < s.childAmount; ++i) setSpriteVisibility(s.children[i], visible, true);
+    for (int i = 0; i < s.childAmount; ++i)
+        setSpriteVisibility(s.children[i], visible, true);
 }
 
 void SpriteEngine::setSpriteBillboarding(int id, bool billboard) {
@@ -325,7 +330,8 @@ void SpriteEngine::setSpriteOrder(int id, int zValue, bool assignToChildren) {
     VarnoSprite& s = at(id);
     s.sortValue = static_cast<float>(zValue);
     if (assignToChildren)
-        for (int i = 0; i < s.childAmount; ++i) at(s.children[i]).sortValue = static_cast<float>(zValue);
+        for (int i = 0; i < s.childAmount; ++i)
+            at(s.children[i]).sortValue = static_cast<float>(zValue);
     m_sortMesh = true;
 }
 
@@ -337,8 +343,7 @@ int SpriteEngine::addTweenToSprite(int id, TweenProperty property, TweenStyle tw
     const int tweenId = m_tweener->addTween(tweenStyle, startValue, endValue, duration, delay);
     if (tweenId < 0) return tweenId;
     VarnoSprite& s = at(id);
-    if (s.tweenAmount >= static_cast<int>(s.tweens.size()))
-        s.tweens.resize(s.tweens.size() + TweenListStep);
+    if (s.tweenAmount >= static_cast<int>(s.tweens.size())) s.tweens.resize(s.tweens.size() + TweenListStep);
     s.tweens[s.tweenAmount++] = SpriteTween{tweenId, property, removeAfterTween};
     return tweenId;
 }
@@ -348,8 +353,8 @@ void SpriteEngine::removeTweenFromSprite(int id, int tweenId) {
     m_tweener->removeTween(tweenId);
     VarnoSprite& s = at(id);
     const auto used = s.tweens.begin() + s.tweenAmount;
-    const auto found =
-        std::find_if(s.tweens.begin(), used, [tweenId](const SpriteTween& t) { return t.tweenId == tweenId; });
+    const auto found = std::find_if(s.tweens.begin(), used,
+                                    [tweenId](const SpriteTween& t) { return t.tweenId == tweenId; });
     if (found == used) return;
     const bool removeSpriteNow = found->removeSpriteAfterTween;
     std::move(found + 1, used, found);
@@ -379,14 +384,30 @@ int SpriteEngine::aliveTweenCount(int id) const {
 void SpriteEngine::applyTween(int id, TweenProperty property, vec3 v) {
     const bool local = at(id).parent >= 0;
     switch (property) {
-    case TweenProperty::position: setSpritePosition(id, v, local); break;
-    case TweenProperty::additivePosition: setSpritePosition(id, at(id).globalPos + v, local); break;
-    case TweenProperty::scale: setSpriteScale(id, v.x); break;
-    case TweenProperty::child_rot: setSpriteChildRotation(id, v); break;
-    case TweenProperty::rgb: setSpriteColor(id, Color{v.x, v.y, v.z, 1}, false, true); break;
-    case TweenProperty::alpha: setSpriteAlpha(id, v.x); break;
-    case TweenProperty::child_scale: setSpriteChildScale(id, v.x); break;
-    case TweenProperty::local_rot: setSpriteRotation(id, v); break;
+    case TweenProperty::position:
+        setSpritePosition(id, v, local);
+        break;
+    case TweenProperty::additivePosition:
+        setSpritePosition(id, at(id).globalPos + v, local);
+        break;
+    case TweenProperty::scale:
+        setSpriteScale(id, v.x);
+        break;
+    case TweenProperty::child_rot:
+        setSpriteChildRotation(id, v);
+        break;
+    case TweenProperty::rgb:
+        setSpriteColor(id, Color{v.x, v.y, v.z, 1}, false, true);
+        break;
+    case TweenProperty::alpha:
+        setSpriteAlpha(id, v.x);
+        break;
+    case TweenProperty::child_scale:
+        setSpriteChildScale(id, v.x);
+        break;
+    case TweenProperty::local_rot:
+        setSpriteRotation(id, v);
+        break;
     case TweenProperty::child_and_local_rot:
         setSpriteChildRotation(id, v);
         setSpriteRotation(id, v);

@@ -21,7 +21,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -90,7 +89,9 @@ public:
     /// With `local` the offset from the parent, else the position in the layer. A child's
     /// position is worked out from its parent, so children move by offsets.
     void setSpritePosition(int id, engine::vec3 pos, bool local);
-    void setSpritePosition(int id, float x, float y, float z, bool local) { setSpritePosition(id, {x, y, z}, local); }
+    void setSpritePosition(int id, float x, float y, float z, bool local) {
+        setSpritePosition(id, {x, y, z}, local);
+    }
     /// Euler degrees (about z, then x, then y); only z in 2D mode.
     void setSpriteRotation(int id, engine::vec3 rot);
     /// Adds Euler degrees to the sprite's rotation.
@@ -108,7 +109,9 @@ public:
     /// its own, until the record's colour is next written. `affectsChildren` passes the call on
     /// to the children that inherit colour.
     void setSpriteColor(int id, engine::Color color, bool setAlpha, bool affectsChildren);
-    void setSpriteColor(int id, engine::Color color, bool setAlpha) { setSpriteColor(id, color, setAlpha, true); }
+    void setSpriteColor(int id, engine::Color color, bool setAlpha) {
+        setSpriteColor(id, color, setAlpha, true);
+    }
     /// Stores the alpha and shows the record's colour; passed on to children that inherit alpha.
     void setSpriteAlpha(int id, float alpha);
     /// Hides or shows the quad; `assignToChildren` does the same to the whole subtree.

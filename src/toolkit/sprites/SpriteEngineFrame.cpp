@@ -44,7 +44,6 @@ void SpriteEngine::initialize(engine::Camera* camera, int layer) {
     m_mesh = std::make_shared<engine::Mesh>();
     m_mesh->setName("FSpriteEngine");
     m_mesh->markDynamic();
-    m_mesh->setIndexFormat(engine::IndexFormat::UInt32);
     renderer->setMesh(m_mesh);
     meshObject->transform().setPose(vec3{0}, camera ? camera->transform().rotation() : Identity);
     m_updateBillboardRotation = true;
@@ -211,9 +210,10 @@ void SpriteEngine::updateChildrenHierarchy(int id) {
         child.inheritedScale = child.p_inheritParentScale ? totalScale : 1;
         child.inheritedChildScale = offsetScale;
         child.inheritedChildRotation = childTurn;
-        child.globalPos = isZero(child.localPos) ? parent.globalPos
-                                                 : parent.globalPos + childTurn * (child.localPos * child.childScale *
-                                                                                   child.inheritedChildScale);
+        child.globalPos = isZero(child.localPos)
+                              ? parent.globalPos
+                              : parent.globalPos + childTurn * (child.localPos * child.childScale *
+                                                                child.inheritedChildScale);
         if (parent.updateRotations) {
             child.inheritedRotation = child.p_inheritParentRotation ? totalRotation : Identity;
             child.updateRotations = true;

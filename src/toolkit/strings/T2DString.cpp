@@ -7,9 +7,8 @@
 #include "toolkit/fonts/FontEngine.h"
 #include "toolkit/fonts/Utf8.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 using engine::vec3;
 
@@ -35,8 +34,17 @@ engine::Object* T2DString::holderOf(std::string_view _text) {
 
 void T2DString::awake() {
     fontEngine = T2D::fontEngine();
+    m_fontGeneration = T2D::fontEngineGeneration();
     spriteEngine = fontEngine ? &fontEngine->spriteEngine() : nullptr;
     if (!fontEngine) engine::log::error("a toolkit string was made before the font engine");
+}
+
+bool T2DString::bound() const {
+    return fontEngine && m_fontGeneration == T2D::fontEngineGeneration();
+}
+
+bool T2DString::holdsString() const {
+    return stringID >= 0 && bound();
 }
 
 void T2DString::describe(engine::Fields& fields) {
@@ -51,18 +59,23 @@ void T2DString::createEntity(std::string_view _text, vec3 _position, float _size
     xAlignment = _xAlignment;
     yAlignment = _yAlignment;
     fontColor = _fontColor;
-    stringID = fontEngine ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
+    stringID =
+        bound() ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
 }
 
 void T2DString::renewEntity() {
     removeEntity();
-    stringID = fontEngine ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
+    stringID =
+        bound() ? fontEngine->createString(text, position, size, xAlignment, yAlignment, fontColor) : -1;
 }
 
 void T2DString::removeEntity() {
-    if (stringID == -1 || !fontEngine) return;
-    spriteEngine->removeTweens(stringID);
-    fontEngine->removeStringWithAnchor(stringID);
+    if (stringID == -1) return;
+    // A font engine set up anew since took the old one's sprites along.
+    if (bound()) {
+        spriteEngine->removeTweens(stringID);
+        fontEngine->removeStringWithAnchor(stringID);
+    }
     stringID = -1;
 }
 
@@ -73,7 +86,7 @@ void T2DString::setText(std::string_view _newText) {
 
 void T2DString::setPosition(vec3 _position) {
     position = _position;
-    if (spriteEngine) spriteEngine->setSpritePosition(stringID, _position, false);
+    if (holdsString()) spriteEngine->setSpritePosition(stringID, _position, false);
 }
 
 int T2DString::getWidth() const {
@@ -92,7 +105,7 @@ void T2DString::setTweenTimes(float _tweenInTime, float _tweenOutTime) {
 
 void T2DString::setColor(engine::Color _newColor) {
     color = _newColor;
-    if (spriteEngine) spriteEngine->setSpriteColor(stringID, _newColor, false, true);
+    if (holdsString()) spriteEngine->setSpriteColor(stringID, _newColor, false, true);
 }
 
 void T2DString::destroy() {
@@ -111,31 +124,31 @@ void T2DString::onDestroy() {
 // ---- presets ------------------------------------------------------------------------------------
 
 void T2DString::addScaleTween(TweenStyle style, float from, float to, float duration, float delay) {
-    if (stringID < 0 || !spriteEngine) return;
+    if (!holdsString()) return;
     spriteEngine->addTweenToSprite(stringID, TweenProperty::child_and_local_scale, style, uniform(from),
                                    uniform(to), duration, delay);
 }
 
 void T2DString::addAlphaTween(float from, float to, float duration, float delay) {
-    if (stringID < 0 || !spriteEngine) return;
-    spriteEngine->addTweenToSprite(stringID, TweenProperty::alpha, TweenStyle::linear, uniform(from), uniform(to),
-                                   duration, delay);
+    if (!holdsString()) return;
+    spriteEngine->addTweenToSprite(stringID, TweenProperty::alpha, TweenStyle::linear, uniform(from),
+                                   uniform(to), duration, delay);
 }
 
 void T2DString::scaleIn() {
-    if (stringID < 0 || !spriteEngine) return;
+    if (!holdsString()) return;
     spriteEngine->removeTweens(stringID);
     addScaleTween(TweenStyle::out_elastic, 0, 1, 1.0f, 0);
 }
 
 void T2DString::scaleOut() {
-    if (stringID < 0 || !spriteEngine) return;
+    if (!holdsString()) return;
     spriteEngine->removeTweens(stringID);
     addScaleTween(TweenStyle::in_out_cubic, 1, 0, 0.25f, 0);
 }
 
 void T2DString::tweenIn() {
-    if (stringID < 0 || !spriteEngine) return;
+    if (!holdsString()) return;
     spriteEngine->removeTweens(stringID);
     addScaleTween(TweenStyle::linear, 0, 1, 0.1f, 0);
 }
@@ -165,9 +178,9 @@ void T2DString::bounceOnceFast(float _delay) {
 
 void T2DString::tweenPosition(TweenStyle _tweenStyle, vec3 _startPosition, vec3 _endPosition, float _duration,
                               float _delay) {
-    if (stringID < 0 || !spriteEngine) return;
-    spriteEngine->addTweenToSprite(stringID, TweenProperty::position, _tweenStyle, _startPosition, _endPosition,
-                                   _duration, _delay);
+    if (!holdsString()) return;
+    spriteEngine->addTweenToSprite(stringID, TweenProperty::position, _tweenStyle, _startPosition,
+                                   _endPosition, _duration, _delay);
 }
 
 void T2DString::slamInScreen() {
@@ -183,14 +196,16 @@ void T2DString::tweenToScreen(float _duration) {
 
 void T2DString::tweenOutScreen(float _duration) {
     const float offScreen = static_cast<float>(engine::Screen::width()) * Kelvane::screenInverseScaleFactor();
-    tweenPosition(TweenStyle::ease_out_back, position, vec3{-offScreen, position.y, position.z}, _duration, 0);
+    tweenPosition(TweenStyle::ease_out_back, position, vec3{-offScreen, position.y, position.z}, _duration,
+                  0);
 }
 
 void T2DString::slideWaitSlide(TweenStyle _tweenStyle, vec3 _waitPosition, vec3 _endPosition,
                                float _singleMoveDuration, float _waitTime) {
-    if (stringID < 0 || !spriteEngine) return;
+    if (!holdsString()) return;
     spriteEngine->removeTweens(stringID);
-    tweenPosition(_tweenStyle, _waitPosition, _endPosition, _singleMoveDuration, _singleMoveDuration + _waitTime);
+    tweenPosition(_tweenStyle, _waitPosition, _endPosition, _singleMoveDuration,
+                  _singleMoveDuration + _waitTime);
     tweenPosition(_tweenStyle, position, _waitPosition, _singleMoveDuration, 0);
 }
 
@@ -206,7 +221,7 @@ engine::Routine T2DString::tweenAnnouncementAndRemoval(vec3 _position, float _sh
     addAlphaTween(0, 1, 0.15f, 0);
     tweenPosition(TweenStyle::out_quad, _position + vec3{0, -AnnouncementRise, 0}, _position, 0.15f, 0);
     co_await engine::seconds(_showTextDuration);
-    if (spriteEngine) spriteEngine->removeTweens(stringID);
+    if (holdsString()) spriteEngine->removeTweens(stringID);
     addAlphaTween(1, 0, 0.075f, 0);
     tweenPosition(TweenStyle::out_quad, _position, _position + vec3{0, AnnouncementLeave, 0}, 0.1f, 0);
     co_await engine::seconds(0.1f);
@@ -247,8 +262,9 @@ void T2DString::finishRoll(bool _bounce, PEvent _pEvent) {
     Kelvane::dispatchEvent(PEventObject{_pEvent});
 }
 
-engine::Routine T2DString::rollUpNumberCoroutine(int64_t _fromNumber, int64_t _toNumber, int64_t _iterativeAddition,
-                                                 std::string _prefix, bool _bounce, PEvent _pEvent) {
+engine::Routine T2DString::rollUpNumberCoroutine(int64_t _fromNumber, int64_t _toNumber,
+                                                 int64_t _iterativeAddition, std::string _prefix,
+                                                 bool _bounce, PEvent _pEvent) {
     if (_fromNumber >= _toNumber) {
         Kelvane::dispatchEvent(PEventObject{_pEvent});
         co_return;
@@ -265,8 +281,8 @@ engine::Routine T2DString::rollUpNumberCoroutine(int64_t _fromNumber, int64_t _t
 }
 
 engine::Routine T2DString::rollDownNumberCoroutine(int64_t _fromNumber, int64_t _toNumber,
-                                                   int64_t _iterativeAddition, std::string _prefix, bool _bounce,
-                                                   PEvent _pEvent) {
+                                                   int64_t _iterativeAddition, std::string _prefix,
+                                                   bool _bounce, PEvent _pEvent) {
     if (_fromNumber <= _toNumber) {
         Kelvane::dispatchEvent(PEventObject{_pEvent});
         co_return;

@@ -102,8 +102,9 @@ public:
                     bool _bounce, PEvent _pEvent);
     engine::Routine rollUpNumberCoroutine(int64_t _fromNumber, int64_t _toNumber, int64_t _iterativeAddition,
                                           std::string _prefix, bool _bounce, PEvent _pEvent);
-    engine::Routine rollDownNumberCoroutine(int64_t _fromNumber, int64_t _toNumber, int64_t _iterativeAddition,
-                                            std::string _prefix, bool _bounce, PEvent _pEvent);
+    engine::Routine rollDownNumberCoroutine(int64_t _fromNumber, int64_t _toNumber,
+                                            int64_t _iterativeAddition, std::string _prefix, bool _bounce,
+                                            PEvent _pEvent);
 
     // ---- hooks ----------------------------------------------------------------------------------
     void awake() override;
@@ -130,6 +131,10 @@ public:
     static engine::Object* holderOf(std::string_view _text);
 
 private:
+    /// Still on the facade's font engine (a new one may have been set up since).
+    bool bound() const;
+    bool holdsString() const;
+    int m_fontGeneration = -1;
     void addScaleTween(TweenStyle style, float from, float to, float duration, float delay);
     void addAlphaTween(float from, float to, float duration, float delay);
     void showNumber(const std::string& _prefix, int64_t value);

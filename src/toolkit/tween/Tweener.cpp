@@ -9,8 +9,8 @@ using engine::vec3;
 
 namespace {
 
-constexpr float Overshoot = 1.70158f;             // the back styles' reach past the ends
-constexpr float InOutOvershoot = 2.5949094f;      // 1.70158 × 1.525
+constexpr float Overshoot = 1.70158f;        // the back styles' reach past the ends
+constexpr float InOutOvershoot = 2.5949094f; // 1.70158 × 1.525
 constexpr float TwoPi = 6.2831855f;
 constexpr float BounceStrength = 7.5625f;
 constexpr float BounceFirst = 0.36363637f;        // 1 / 2.75
@@ -41,7 +41,9 @@ void ease(Tweener::Tween& tween, float p, float t, float d, bool complete) {
     const vec3 b = tween.startVal;
     const vec3 c = tween.endVal - tween.startVal;
     switch (tween.tweenStyle) {
-    case TweenStyle::linear: tween.currentVal = b + c * p; break;
+    case TweenStyle::linear:
+        tween.currentVal = b + c * p;
+        break;
     case TweenStyle::in_quad: {
         const float u = t / d;
         tween.currentVal = b + c * (u * u);
@@ -72,7 +74,9 @@ void ease(Tweener::Tween& tween, float p, float t, float d, bool complete) {
         }
         break;
     }
-    case TweenStyle::out_bounce: tween.currentVal = b + c * bounce(t / d); break;
+    case TweenStyle::out_bounce:
+        tween.currentVal = b + c * bounce(t / d);
+        break;
     case TweenStyle::ease_in_back: {
         const float u = t / d;
         tween.currentVal = b + c * (u * u * ((Overshoot + 1) * u - Overshoot));
@@ -102,7 +106,8 @@ void ease(Tweener::Tween& tween, float p, float t, float d, bool complete) {
         } else {
             const float period = d * ElasticPeriod;
             const float s = period / 4;
-            const float v = c.x * std::pow(2.0f, -10 * t / d) * std::sin((t - s) * TwoPi / period) + c.x + b.x;
+            const float v =
+                c.x * std::pow(2.0f, -10 * t / d) * std::sin((t - s) * TwoPi / period) + c.x + b.x;
             tween.currentVal = vec3(v);
         }
         break;

@@ -62,7 +62,9 @@ public:
     int maxTweens() const { return m_maxTweens; }
     int aliveCount() const { return m_tweensAlive; }
     /// The alive ids in the order they were added.
-    std::span<const int> aliveList() const { return {m_aliveList.data(), static_cast<size_t>(m_tweensAlive)}; }
+    std::span<const int> aliveList() const {
+        return {m_aliveList.data(), static_cast<size_t>(m_tweensAlive)};
+    }
 
 private:
     void step(Tween& tween, int id, float dt);

@@ -1,9 +1,10 @@
 // Bitmap fonts: reading the description, faults that refuse a font, where glyphs stand for each
 // alignment, size and line count, the colour bands, spaces and unknown characters, a pool that
 // runs out mid-string, and the return of a string's sprites.
+#include "toolkit/fonts/FontEngine.h"
+
 #include "Toolkit2DFixture.h"
 #include "engine/base/Log.h"
-#include "toolkit/fonts/FontEngine.h"
 
 #include <algorithm>
 #include <string>
@@ -25,7 +26,8 @@ protected:
         f.update();
         const VarnoSprite& a = f.spriteEngine().sprite(anchor);
         std::vector<const VarnoSprite*> found;
-        for (int i = 0; i < a.childAmount; ++i) found.push_back(&f.spriteEngine().sprite(a.children[i]));
+        for (int i = 0; i < a.childAmount; ++i)
+            found.push_back(&f.spriteEngine().sprite(a.children[i]));
         return found;
     }
 };
@@ -52,13 +54,14 @@ TEST_F(FontEngineTest, TheDescriptionGivesMetricsByPositionAndGlyphsByKeyInAnyOr
     const FontEngine::CharacterSprite& c = f->character('C');
     EXPECT_EQ((std::vector<int>{c.x, c.width, c.xAdvance}), (std::vector<int>{-3, 5, 7}));
     const FontEngine::CharacterSprite& again = f->character('A');
-    EXPECT_EQ((std::vector<int>{again.x, again.y, again.width, again.xAdvance}), (std::vector<int>{1, 0, 0, 0}))
+    EXPECT_EQ((std::vector<int>{again.x, again.y, again.width, again.xAdvance}),
+              (std::vector<int>{1, 0, 0, 0}))
         << "a later line replaces the glyph whole";
 }
 
 TEST_F(FontEngineTest, ABrokenOrMissingDescriptionMakesNoFontAndSaysWhere) {
     const char* broken[] = {
-        "common lineHeight=58 base=46 scaleW=1024\n",           // three values
+        "common lineHeight=58 base=46 scaleW=1024\n",              // three values
         "common lineHeight=58  base=46 scaleW=1024 scaleH=1024\n", // a double space: an empty token
         "common lineHeight=58 base=46 scaleW=1024 scaleH=big\n",
         "common lineHeight=58 base=46 scaleW=1024 scaleH=1024\nchar id=65 x=1.5\n",
@@ -93,16 +96,42 @@ TEST_F(FontEngineTest, GlyphsStandByAlignmentSizeAndLineAndShowTheirBand) {
         {"gold", "A", 1, FAlign::LEFT, FAlign::TOP, FontColor::Gold, {{{22, -47, 0}, gold}}},
         {"epic", "A", 1, FAlign::LEFT, FAlign::TOP, FontColor::Epic, {{{22, -47, 0}, epic}}},
         {"centred", "A", 1, FAlign::CENTER, FAlign::CENTER, FontColor::Silver, {{{0, -18, 0}, silver}}},
-        {"centred, twice as large", "A", 2, FAlign::CENTER, FAlign::CENTER, FontColor::Silver,
+        {"centred, twice as large",
+         "A",
+         2,
+         FAlign::CENTER,
+         FAlign::CENTER,
+         FontColor::Silver,
          {{{0, -36, 0}, silver}}},
-        {"two lines from the bottom", "A\nA", 1, FAlign::LEFT, FAlign::BOTTOM, FontColor::Silver,
+        {"two lines from the bottom",
+         "A\nA",
+         1,
+         FAlign::LEFT,
+         FAlign::BOTTOM,
+         FontColor::Silver,
          {{{22, 69, 0}, silver}, {{22, 11, 0}, silver}}},
-        {"ending at the anchor", "AA", 1, FAlign::RIGHT, FAlign::TOP, FontColor::Silver,
+        {"ending at the anchor",
+         "AA",
+         1,
+         FAlign::RIGHT,
+         FAlign::TOP,
+         FontColor::Silver,
          {{{-66, -47, 0}, silver}, {{-22, -47, 0}, silver}}},
-        {"a space takes its advance", "A A", 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver,
+        {"a space takes its advance",
+         "A A",
+         1,
+         FAlign::LEFT,
+         FAlign::TOP,
+         FontColor::Silver,
          {{{22, -47, 0}, silver}, {{22 + 64, -47, 0}, silver}}},
-        {"unknown and wide characters take no room", "A?\xE2\x82\xAC" "A", 1, FAlign::LEFT, FAlign::TOP,
-         FontColor::Silver, {{{22, -47, 0}, silver}, {{22 + 44, -47, 0}, silver}}},
+        {"unknown and wide characters take no room",
+         "A?\xE2\x82\xAC"
+         "A",
+         1,
+         FAlign::LEFT,
+         FAlign::TOP,
+         FontColor::Silver,
+         {{{22, -47, 0}, silver}, {{22 + 44, -47, 0}, silver}}},
     };
     auto f = font();
     ASSERT_TRUE(f);
@@ -129,7 +158,8 @@ TEST_F(FontEngineTest, AStringIsAHiddenGreyAnchorWhoseColourReachesEveryGlyph) {
     EXPECT_TRUE(glyphs(*f, empty).empty());
 
     const int anchor = f->createString("AB", vec3{0}, 1, FAlign::LEFT, FAlign::TOP);
-    for (const VarnoSprite* g : glyphs(*f, anchor)) EXPECT_EQ(g->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    for (const VarnoSprite* g : glyphs(*f, anchor))
+        EXPECT_EQ(g->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
     f->setStringColor(anchor, {1, 0.8f, 0, 0.5f});
     for (const VarnoSprite* g : glyphs(*f, anchor)) {
         EXPECT_EQ(g->color, engine::Color(1, 0.8f, 0, 1)) << "the stored alpha stays";

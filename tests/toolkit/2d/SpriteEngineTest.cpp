@@ -1,9 +1,10 @@
 // The sprite layer: its pool and free stack, hierarchies and what children take from their
 // parents, colours on records and vertices, the quads' corners and texture coordinates, hiding,
 // uploads, re-sorting, the resizing mesh, 2D angles, and sprite id -1.
+#include "toolkit/sprites/SpriteEngine.h"
+
 #include "Toolkit2DFixture.h"
 #include "engine/render/Mesh.h"
-#include "toolkit/sprites/SpriteEngine.h"
 
 #include <vector>
 
@@ -55,7 +56,8 @@ TEST_F(SpriteEngineTest, AFreshPoolHandsOutItsHighestIdFirstAndTheLastFreedIdNex
 
 TEST_F(SpriteEngineTest, AFullPoolAnswersMinusOneAndChangesNothing) {
     SpriteEngine sprites = make(3);
-    for (int i = 0; i < 3; ++i) ASSERT_GE(sprites.addSprite({0, 0, 0}, Square), 0);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_GE(sprites.addSprite({0, 0, 0}, Square), 0);
     EXPECT_EQ(sprites.addSprite({1, 2, 3}, Square), -1);
     EXPECT_EQ(sprites.aliveSprites(), 3);
     EXPECT_EQ(sprites.aliveList().size(), 3u);
@@ -77,7 +79,8 @@ TEST_F(SpriteEngineTest, RemovingAParentFreesItsWholeSubtreeAndItsQuadsShowNothi
     EXPECT_EQ(sprites.freeCount(), freeBefore + 3);
     for (int id : {parent, a, b}) {
         EXPECT_FALSE(isAlive(sprites, id));
-        for (vec3 corner : corners(sprites, id)) EXPECT_EQ(corner, vec3(0)) << "sprite " << id;
+        for (vec3 corner : corners(sprites, id))
+            EXPECT_EQ(corner, vec3(0)) << "sprite " << id;
     }
 }
 
@@ -100,7 +103,8 @@ TEST_F(SpriteEngineTest, RemovingAChildKeepsItsSiblingsInTheirOrder) {
 TEST_F(SpriteEngineTest, AChildListThatGrewPastTwentyIsTwentyAgainOnceItsSpriteIsRemoved) {
     SpriteEngine sprites = make(64);
     const int parent = sprites.addSprite({0, 0, 0}, Square);
-    for (int i = 0; i < 40; ++i) sprites.addChildToSprite(parent, sprites.addSprite({0, 0, 0}, Square));
+    for (int i = 0; i < 40; ++i)
+        sprites.addChildToSprite(parent, sprites.addSprite({0, 0, 0}, Square));
     EXPECT_EQ(sprites.sprite(parent).children.size(), 40u);
     EXPECT_EQ(sprites.sprite(parent).childAmount, 40);
     sprites.removeSprite(parent);
@@ -113,9 +117,11 @@ TEST_F(SpriteEngineTest, AColourWithoutItsAlphaShowsTheGivenAlphaUntilTheRecords
     const int id = sprites.addSprite({0, 0, 0}, Square);
     sprites.setSpriteColor(id, {1, 0, 0, 0.3f}, false, true);
     EXPECT_EQ(sprites.sprite(id).color, Color(1, 0, 0, 1));
-    for (Color c : quadColors(sprites, id)) EXPECT_EQ(c, Color(1, 0, 0, 0.3f));
+    for (Color c : quadColors(sprites, id))
+        EXPECT_EQ(c, Color(1, 0, 0, 0.3f));
     sprites.setSpriteAlpha(id, 0.8f);
-    for (Color c : quadColors(sprites, id)) EXPECT_EQ(c, Color(1, 0, 0, 0.8f));
+    for (Color c : quadColors(sprites, id))
+        EXPECT_EQ(c, Color(1, 0, 0, 0.8f));
 }
 
 TEST_F(SpriteEngineTest, ChildrenFollowColourAndAlphaOnlyAsTheyInheritThemButTakeBothOnceWhenAttached) {
@@ -131,7 +137,8 @@ TEST_F(SpriteEngineTest, ChildrenFollowColourAndAlphaOnlyAsTheyInheritThemButTak
     sprites.setSpriteAlpha(parent, 0.25f);
     EXPECT_EQ(sprites.sprite(loner).color, Color(0.2f, 0.4f, 0.6f, 0.5f));
     EXPECT_EQ(sprites.sprite(follower).color, Color(1, 1, 0, 0.25f));
-    for (Color c : quadColors(sprites, follower)) EXPECT_EQ(c, Color(1, 1, 0, 0.25f));
+    for (Color c : quadColors(sprites, follower))
+        EXPECT_EQ(c, Color(1, 1, 0, 0.25f));
 }
 
 TEST_F(SpriteEngineTest, ALocalPositionGivesTheDistanceAndAngleToTheParentInThePlane) {
@@ -163,7 +170,9 @@ TEST_F(SpriteEngineTest, TextureCoordinatesFollowTheFrameAndItsFlips) {
     SpriteEngine sprites = make(2);
     const int id = sprites.addSprite({0, 0, 0}, T2DSpriteFrame(0, 0, 64, 32));
     const int v = 4 * sprites.sprite(id).vertDataId;
-    const auto uvs = [&] { return std::vector<vec2>(sprites.uvs().begin() + v, sprites.uvs().begin() + v + 4); };
+    const auto uvs = [&] {
+        return std::vector<vec2>(sprites.uvs().begin() + v, sprites.uvs().begin() + v + 4);
+    };
     EXPECT_EQ(uvs(), (std::vector<vec2>{{0.25f, 1}, {0.25f, 0.75f}, {0, 0.75f}, {0, 1}}));
     sprites.setSpriteFrame(id, T2DSpriteFrame(0, 0, 64, 32, true, false));
     EXPECT_EQ(uvs(), (std::vector<vec2>{{0, 1}, {0, 0.75f}, {0.25f, 0.75f}, {0.25f, 1}}));
@@ -179,7 +188,8 @@ TEST_F(SpriteEngineTest, AHiddenSpriteCoversNothingAtTheNextStepAndComesBackWhen
     sprites.setSpriteVisibility(id, false, true);
     EXPECT_EQ(corners(sprites, id), shown) << "changes wait for the frame step";
     sprites.update();
-    for (vec3 corner : corners(sprites, id)) EXPECT_EQ(corner, vec3(0));
+    for (vec3 corner : corners(sprites, id))
+        EXPECT_EQ(corner, vec3(0));
     sprites.setSpriteVisibility(id, true, true);
     sprites.update();
     EXPECT_EQ(corners(sprites, id), shown);
@@ -187,7 +197,8 @@ TEST_F(SpriteEngineTest, AHiddenSpriteCoversNothingAtTheNextStepAndComesBackWhen
 
 TEST_F(SpriteEngineTest, AFrameStepInWhichNothingChangedUploadsNothing) {
     SpriteEngine sprites = make(16);
-    for (int i = 0; i < 5; ++i) sprites.addSprite({static_cast<float>(i), 0, 0}, Square);
+    for (int i = 0; i < 5; ++i)
+        sprites.addSprite({static_cast<float>(i), 0, 0}, Square);
     sprites.update();
     const uint32_t settled = sprites.mesh()->version();
     sprites.update();
@@ -196,7 +207,8 @@ TEST_F(SpriteEngineTest, AFrameStepInWhichNothingChangedUploadsNothing) {
     sprites.setSpritePosition(sprites.aliveList()[2], {9, 9, 0}, false);
     sprites.update();
     EXPECT_NE(sprites.mesh()->version(), settled);
-    EXPECT_EQ(sprites.mesh()->positions()[4 * sprites.sprite(sprites.aliveList()[2]).vertDataId], vec3(14, 14, 0));
+    EXPECT_EQ(sprites.mesh()->positions()[4 * sprites.sprite(sprites.aliveList()[2]).vertDataId],
+              vec3(14, 14, 0));
 }
 
 TEST_F(SpriteEngineTest, AReSortPutsQuadsInAscendingOrderWithEqualKeysInSlotOrder) {
@@ -271,8 +283,9 @@ TEST_F(SpriteEngineTest, OperationsOnSpriteMinusOneDoNothing) {
     sprites.addChildToSprite(id, -1);
     sprites.removeChildFromSprite(-1, id);
     sprites.removeAndDeleteAllChildrenFromSprite(-1);
-    EXPECT_LT(sprites.addTweenToSprite(-1, TweenProperty::alpha, TweenStyle::linear, vec3(1), vec3(0), 1, 0, true),
-              0);
+    EXPECT_LT(
+        sprites.addTweenToSprite(-1, TweenProperty::alpha, TweenStyle::linear, vec3(1), vec3(0), 1, 0, true),
+        0);
     sprites.removeTweenFromSprite(-1, 0);
     sprites.removeTweens(-1);
     EXPECT_EQ(sprites.aliveTweenCount(-1), 0);

@@ -90,8 +90,8 @@ TEST_F(SpriteTweenTest, ChildAndLocalScaleGrowsAStringAboutItsAnchor) {
     const int anchor = add({100, 0, 0});
     const int glyph = add({120, 0, 0});
     sprites.addChildToSprite(anchor, glyph);
-    sprites.addTweenToSprite(anchor, TweenProperty::child_and_local_scale, TweenStyle::linear, vec3{0}, vec3{1},
-                             64 * Frame, 0);
+    sprites.addTweenToSprite(anchor, TweenProperty::child_and_local_scale, TweenStyle::linear, vec3{0},
+                             vec3{1}, 64 * Frame, 0);
     step(33); // half way
     EXPECT_EQ(sprites.sprite(glyph).globalPos, vec3(110, 0, 0));
     const int v = 4 * sprites.sprite(glyph).vertDataId;
@@ -104,9 +104,12 @@ TEST_F(SpriteTweenTest, EachPropertyLandsOnItsSetter) {
         vec3 value;
     };
     const Case cases[] = {
-        {TweenProperty::scale, {3, 0, 0}},         {TweenProperty::child_rot, {0, 0, 30}},
-        {TweenProperty::rgb, {0.1f, 0.2f, 0.3f}},  {TweenProperty::alpha, {0.4f, 0, 0}},
-        {TweenProperty::child_scale, {2, 0, 0}},   {TweenProperty::local_rot, {0, 0, 45}},
+        {TweenProperty::scale, {3, 0, 0}},
+        {TweenProperty::child_rot, {0, 0, 30}},
+        {TweenProperty::rgb, {0.1f, 0.2f, 0.3f}},
+        {TweenProperty::alpha, {0.4f, 0, 0}},
+        {TweenProperty::child_scale, {2, 0, 0}},
+        {TweenProperty::local_rot, {0, 0, 45}},
         {TweenProperty::child_and_local_rot, {0, 0, 60}},
     };
     for (const Case& k : cases) {
@@ -118,20 +121,32 @@ TEST_F(SpriteTweenTest, EachPropertyLandsOnItsSetter) {
         const auto name = engine::EnumNames<TweenProperty>::names[static_cast<int>(k.property)];
         const engine::quat turned = engine::eulerToQuat(k.value);
         switch (k.property) {
-        case TweenProperty::scale: EXPECT_EQ(s.scale, 3) << name; break;
-        case TweenProperty::child_rot: EXPECT_EQ(s.childRotation, turned) << name; break;
+        case TweenProperty::scale:
+            EXPECT_EQ(s.scale, 3) << name;
+            break;
+        case TweenProperty::child_rot:
+            EXPECT_EQ(s.childRotation, turned) << name;
+            break;
         case TweenProperty::rgb:
-            EXPECT_EQ(s.color, engine::Color(0.1f, 0.2f, 0.3f, 0.9f)) << name << ": the record keeps its alpha";
+            EXPECT_EQ(s.color, engine::Color(0.1f, 0.2f, 0.3f, 0.9f))
+                << name << ": the record keeps its alpha";
             EXPECT_EQ(sprites.colors()[4 * s.vertDataId].a, 1) << name << ": the quad shows 1";
             break;
-        case TweenProperty::alpha: EXPECT_EQ(s.color.a, 0.4f) << name; break;
-        case TweenProperty::child_scale: EXPECT_EQ(s.childScale, 2) << name; break;
-        case TweenProperty::local_rot: EXPECT_EQ(s.rotation, turned) << name; break;
+        case TweenProperty::alpha:
+            EXPECT_EQ(s.color.a, 0.4f) << name;
+            break;
+        case TweenProperty::child_scale:
+            EXPECT_EQ(s.childScale, 2) << name;
+            break;
+        case TweenProperty::local_rot:
+            EXPECT_EQ(s.rotation, turned) << name;
+            break;
         case TweenProperty::child_and_local_rot:
             EXPECT_EQ(s.rotation, turned) << name;
             EXPECT_EQ(s.childRotation, turned) << name;
             break;
-        default: break;
+        default:
+            break;
         }
         sprites.removeSprite(id);
     }
@@ -139,7 +154,8 @@ TEST_F(SpriteTweenTest, EachPropertyLandsOnItsSetter) {
 
 TEST_F(SpriteTweenTest, ADelayedFadeInHoldsItsSpriteAtZeroFromTheFirstStep) {
     const int id = add();
-    sprites.addTweenToSprite(id, TweenProperty::alpha, TweenStyle::linear, vec3{0}, vec3{1}, 8 * Frame, 16 * Frame);
+    sprites.addTweenToSprite(id, TweenProperty::alpha, TweenStyle::linear, vec3{0}, vec3{1}, 8 * Frame,
+                             16 * Frame);
     step(1);
     EXPECT_EQ(sprites.sprite(id).color.a, 0);
     step(15);
@@ -151,14 +167,18 @@ TEST_F(SpriteTweenTest, ADelayedFadeInHoldsItsSpriteAtZeroFromTheFirstStep) {
 TEST_F(SpriteTweenTest, AFullTweenPoolLeavesTheSpriteAsItWas) {
     SpriteEngine small(test::SpriteMaterial, nullptr, 8, 2, 64, 64, false, true);
     const int id = small.addSprite({0, 0, 0}, Square);
-    EXPECT_GE(small.addTweenToSprite(id, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0), 0);
-    EXPECT_GE(small.addTweenToSprite(id, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0), 0);
-    EXPECT_EQ(small.addTweenToSprite(id, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0), -1);
+    EXPECT_GE(small.addTweenToSprite(id, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0),
+              0);
+    EXPECT_GE(small.addTweenToSprite(id, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0),
+              0);
+    EXPECT_EQ(small.addTweenToSprite(id, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0),
+              -1);
     EXPECT_EQ(small.sprite(id).tweenAmount, 2);
 
     SpriteEngine still(test::SpriteMaterial, nullptr, 8, 2, 64, 64, false, false);
     const int other = still.addSprite({0, 0, 0}, Square);
-    EXPECT_LT(still.addTweenToSprite(other, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0), 0)
+    EXPECT_LT(still.addTweenToSprite(other, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0),
+              0)
         << "a layer without a tweener animates nothing";
     EXPECT_EQ(still.sprite(other).tweenAmount, 0);
 }
@@ -166,9 +186,10 @@ TEST_F(SpriteTweenTest, AFullTweenPoolLeavesTheSpriteAsItWas) {
 TEST_F(SpriteTweenTest, EndingOneTweenByHandRemovesTheSpriteOnlyWhenThatTweenSaidSo) {
     const int keeper = add();
     const int goner = add();
-    const int kept = sprites.addTweenToSprite(keeper, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0);
-    const int gone =
-        sprites.addTweenToSprite(goner, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0, true);
+    const int kept =
+        sprites.addTweenToSprite(keeper, TweenProperty::scale, TweenStyle::linear, vec3{1}, vec3{2}, 1, 0);
+    const int gone = sprites.addTweenToSprite(goner, TweenProperty::scale, TweenStyle::linear, vec3{1},
+                                              vec3{2}, 1, 0, true);
     sprites.removeTweenFromSprite(keeper, kept);
     sprites.removeTweenFromSprite(goner, gone);
     EXPECT_TRUE(sprites.sprite(keeper).alive);

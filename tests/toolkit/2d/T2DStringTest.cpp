@@ -1,8 +1,9 @@
 // Toolkit strings: number rolls and their events, the fixed size estimates, the announcement
 // that removes itself, destruction with and without a string, rebuilding a tweened string, the
 // presets' end states, and a string that found no sprite.
-#include "TextLayerFixture.h"
 #include "toolkit/strings/T2DString.h"
+
+#include "TextLayerFixture.h"
 #include "toolkit/tween/Tweener.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ TEST_F(T2DStringTest, ARollShowsEachStepATenthOfASecondApartThenRaisesItsEvent) 
 TEST_F(T2DStringTest, ABouncingRollEndsWithAPopOfItsLastText) {
     T2DString* s = make("AB");
     s->rollNumber(0, 2, 1, "", true, PEvent::None);
-    while (recorder->count(PEvent::None) == 0 && engine::Time::time() < 1) frames(1);
+    while (recorder->count(PEvent::None) == 0 && engine::Time::time() < 1)
+        frames(1);
     ASSERT_EQ(recorder->count(PEvent::None), 1) << "even None is dispatched";
     EXPECT_EQ(s->text, "2");
     float largest = 0;
@@ -128,7 +130,8 @@ TEST_F(T2DStringTest, DestroyingRemovesStringGlyphsAndComponentButOnlyClearsOneW
     frames(1);
     EXPECT_FALSE(ref);
 
-    for (int i = 0; i < Sprites; ++i) sprites().addSprite({0, 0, 0}, T2DSpriteFrame(0, 0, 1, 1));
+    for (int i = 0; i < Sprites; ++i)
+        sprites().addSprite({0, 0, 0}, T2DSpriteFrame(0, 0, 1, 1));
     T2DString* starved = make("AB");
     engine::Ref<T2DString> starvedRef = starved;
     EXPECT_EQ(starved->stringID, -1);
@@ -210,7 +213,8 @@ TEST_F(T2DStringTest, BounceOnceSwellsToHalfAgainItsSizeAndComesBack) {
 
 TEST_F(T2DStringTest, AStringThatFoundNoSpriteIgnoresPresetsColoursAndMoves) {
     std::vector<int> others;
-    for (int i = 0; i < Sprites; ++i) others.push_back(sprites().addSprite({0, 0, 0}, T2DSpriteFrame(0, 0, 1, 1)));
+    for (int i = 0; i < Sprites; ++i)
+        others.push_back(sprites().addSprite({0, 0, 0}, T2DSpriteFrame(0, 0, 1, 1)));
     T2DString* s = make("AB", {5, 5, 0});
     ASSERT_EQ(s->stringID, -1);
     sprites().removeSprite(others.back()); // room for one sprite, which nothing may take

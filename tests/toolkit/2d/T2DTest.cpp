@@ -37,7 +37,8 @@ TEST_F(T2DTest, OnlyLineHeightsAboveMinusOneOverrideTheFonts) {
         float given, gap;
     };
     for (const Case& k : {Case{-1, 58}, Case{-1.5f, 58}, Case{-0.5f, -0.5f}, Case{1, 1}}) {
-        T2DString* s = T2D::createString("A\nA", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver, k.given);
+        T2DString* s =
+            T2D::createString("A\nA", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver, k.given);
         EXPECT_FLOAT_EQ(lineGap(*s), k.gap) << "line height " << k.given;
         EXPECT_EQ(font().m_lineHeight, 58);
         s->destroy();
@@ -84,6 +85,20 @@ TEST_F(T2DTest, WithoutAFontTheFacadeMakesNoEngineAndStringsHoldNothing) {
     frames(2);
 }
 
+TEST_F(T2DTest, AStringOfAReplacedFontEngineLeavesTheNewEngineAlone) {
+    T2DString* old = T2D::createString("AB", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver);
+    T2D::setFontEngine(test::TestFont, Sprites, nullptr, 8); // as a reload of the game scene does
+    T2DString* fresh = T2D::createString("AB", vec3{0}, 1, FAlign::LEFT, FAlign::TOP, FontColor::Silver);
+    ASSERT_EQ(fresh->stringID, old->stringID) << "the same slots in the new engine";
+    old->scaleIn();
+    old->setColor({1, 0, 0, 1});
+    old->destroy();
+    frames(2);
+    EXPECT_EQ(sprites().aliveSprites(), 3);
+    EXPECT_EQ(sprites().sprite(fresh->stringID).tweenAmount, 0);
+    EXPECT_EQ(sprites().sprite(fresh->stringID).color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+}
+
 TEST_F(T2DTest, TheTemplateLibraryInstantiatesByNameAndWarnsOfUnknownNames) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "kraakel-t2d-library";
     std::filesystem::remove_all(root);
@@ -110,8 +125,7 @@ TEST_F(T2DTest, TheTemplateLibraryInstantiatesByNameAndWarnsOfUnknownNames) {
 }
 
 TEST_F(T2DTest, TheAtlasTableHoldsItsRectanglesAndNothingElsewhere) {
-    EXPECT_EQ(T2DSpriteFrames::getFrame(T2DSpriteFrames::AttackButton), T2DSpriteFrame{});
-    T2DSpriteFrames::setFrames();
+    T2DSpriteFrames::setFrames(); // the controller has set them already; again changes nothing
     EXPECT_EQ(T2DSpriteFrames::getFrame(54), T2DSpriteFrame(618, 697, 129, 128));
     EXPECT_EQ(T2DSpriteFrames::getFrame(T2DSpriteFrames::GPGSButton), T2DSpriteFrame(1890, 1024, 80, 70));
     EXPECT_EQ(T2DSpriteFrames::getFrame(T2DSpriteFrames::VisitYoutube), T2DSpriteFrame{});

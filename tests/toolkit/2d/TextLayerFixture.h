@@ -23,7 +23,8 @@ public:
     }
     int count(PEvent event) const {
         int n = 0;
-        for (const Heard& h : heard) n += h.event == event;
+        for (const Heard& h : heard)
+            n += h.event == event;
         return n;
     }
     /// When the first such event came; -1 when none did.
@@ -59,7 +60,8 @@ protected:
         std::vector<const VarnoSprite*> found;
         if (anchor < 0) return found;
         const VarnoSprite& a = sprites().sprite(anchor);
-        for (int i = 0; i < a.childAmount; ++i) found.push_back(&sprites().sprite(a.children[i]));
+        for (int i = 0; i < a.childAmount; ++i)
+            found.push_back(&sprites().sprite(a.children[i]));
         return found;
     }
 

@@ -77,15 +77,18 @@ protected:
 TEST_F(TextLayerLook, StringsShowTheirBandsAndAtlasSpritesTheirFrames) {
     FontEngine& font = *T2D::fontEngine();
     const int silver = font.createString("SILVER 1234", {-560, 250, 0}, 1, FAlign::LEFT, FAlign::CENTER);
-    const int gold = font.createString("GOLD $567", {-560, 170, 0}, 1, FAlign::LEFT, FAlign::CENTER, FontColor::Gold);
-    const int epic = font.createString("EPIC +89!", {-560, 90, 0}, 1, FAlign::LEFT, FAlign::CENTER, FontColor::Epic);
+    const int gold =
+        font.createString("GOLD $567", {-560, 170, 0}, 1, FAlign::LEFT, FAlign::CENTER, FontColor::Gold);
+    const int epic =
+        font.createString("EPIC +89!", {-560, 90, 0}, 1, FAlign::LEFT, FAlign::CENTER, FontColor::Epic);
     const int tinted = font.createString("TINTED", {-560, 10, 0}, 0.8f, FAlign::LEFT, FAlign::CENTER);
     font.setStringColor(tinted, {0.5f, 0.25f, 0.25f, 1});
-    const int big = font.createString("TIME IS UP", {0, -250, 0}, 1.6f, FAlign::CENTER, FAlign::CENTER,
-                                      FontColor::Gold);
+    const int big =
+        font.createString("TIME IS UP", {0, -250, 0}, 1.6f, FAlign::CENTER, FAlign::CENTER, FontColor::Gold);
     font.setStringScale(big, 1.1f);
     font.setStringOrientation(big, 4);
-    for (int id : {silver, gold, epic, tinted, big}) ASSERT_GE(id, 0);
+    for (int id : {silver, gold, epic, tinted, big})
+        ASSERT_GE(id, 0);
 
     T2DSpriteFrames::setFrames();
     SpriteEngine atlas("T2D", camera, TextLayer, 32, 2048, 1104, false, true);
@@ -94,19 +97,20 @@ TEST_F(TextLayerLook, StringsShowTheirBandsAndAtlasSpritesTheirFrames) {
         int frame;
         vec3 at;
     };
-    for (const Placed& p : {Placed{T2DSpriteFrames::MenuLogo, {340, 240, 0}},
-                            Placed{T2DSpriteFrames::PlayButton, {180, 50, 0}},
-                            Placed{T2DSpriteFrames::RestartButton, {300, 50, 0}},
-                            Placed{T2DSpriteFrames::QuitButton, {420, 50, 0}},
-                            Placed{T2DSpriteFrames::StickerHighscore, {540, 50, 0}},
-                            Placed{T2DSpriteFrames::MoveJoystick, {-480, -200, 0}},
-                            Placed{T2DSpriteFrames::AttackButton, {500, -200, 0}}}) {
+    for (const Placed& p :
+         {Placed{T2DSpriteFrames::MenuLogo, {340, 240, 0}}, Placed{T2DSpriteFrames::PlayButton, {180, 50, 0}},
+          Placed{T2DSpriteFrames::RestartButton, {300, 50, 0}},
+          Placed{T2DSpriteFrames::QuitButton, {420, 50, 0}},
+          Placed{T2DSpriteFrames::StickerHighscore, {540, 50, 0}},
+          Placed{T2DSpriteFrames::MoveJoystick, {-480, -200, 0}},
+          Placed{T2DSpriteFrames::AttackButton, {500, -200, 0}}}) {
         const int id = atlas.addSprite(p.at, T2DSpriteFrames::getFrame(p.frame));
         ASSERT_GE(id, 0);
         const bool large = p.frame == T2DSpriteFrames::MoveJoystick || p.frame == T2DSpriteFrames::MenuLogo;
         atlas.setSpriteScale(id, large ? 0.7f : 1.0f);
     }
-    const int popped = atlas.addSprite({300, -90, 0}, T2DSpriteFrames::getFrame(T2DSpriteFrames::CloseButton));
+    const int popped =
+        atlas.addSprite({300, -90, 0}, T2DSpriteFrames::getFrame(T2DSpriteFrames::CloseButton));
     atlas.addTweenToSprite(popped, TweenProperty::scale, TweenStyle::linear, vec3{1.3f}, vec3{1.3f}, 1, 0);
 
     T2D::update();

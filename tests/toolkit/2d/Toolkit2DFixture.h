@@ -11,7 +11,6 @@
 #include "toolkit/fonts/TextAsset.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -36,12 +35,14 @@ inline const std::string TestFontDescription =
     "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=20 page=0 chnl=15\n"
     "char id=66 x=60 y=20 width=26 height=50 xoffset=1 yoffset=5 xadvance=30 page=0 chnl=15\n";
 
-inline void addResource(const std::type_info& type, const std::string& path, std::shared_ptr<engine::Resource> r) {
+inline void addResource(const std::type_info& type, const std::string& path,
+                        std::shared_ptr<engine::Resource> r) {
     engine::Resources::add(type, path, std::move(r));
 }
 
 inline void addTestFont(const std::string& description = TestFontDescription) {
-    addResource(typeid(TextAsset), std::string(TestFont) + "/properties", std::make_shared<TextAsset>(description));
+    addResource(typeid(TextAsset), std::string(TestFont) + "/properties",
+                std::make_shared<TextAsset>(description));
     addResource(typeid(engine::Material), std::string(TestFont) + "/material",
                 std::make_shared<engine::Material>(engine::ShaderKind::Transparent));
 }
@@ -57,7 +58,8 @@ protected:
 
     /// Runs `n` frames of `Frame` seconds.
     void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.step(Frame, false);
+        for (int i = 0; i < n; ++i)
+            world.step(Frame, false);
     }
 
     engine::World world;

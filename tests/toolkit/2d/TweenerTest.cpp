@@ -1,7 +1,8 @@
 // The tween pool: slots and their reuse, passes and delays, the step order, the easing styles'
 // ends, middles and overshoots, repeats and mirrors, and tweens that take no time.
-#include "Toolkit2DFixture.h"
 #include "toolkit/tween/Tweener.h"
+
+#include "Toolkit2DFixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,7 +80,8 @@ TEST_F(TweenerTest, EveryTweenAliveWhenAStepBeginsIsSteppedOnceEvenWhenAnEarlier
     EXPECT_FALSE(tweener.isAlive(a));
     EXPECT_EQ(tweener.getTweenValue(b).x, Frame);
     EXPECT_EQ(tweener.getTweenValue(c).x, Frame) << "C moved up in the list and was still stepped";
-    EXPECT_EQ(std::vector<int>(tweener.aliveList().begin(), tweener.aliveList().end()), (std::vector<int>{b, c}));
+    EXPECT_EQ(std::vector<int>(tweener.aliveList().begin(), tweener.aliveList().end()),
+              (std::vector<int>{b, c}));
 }
 
 TEST_F(TweenerTest, ADurationOfZeroOrLessCompletesAtOnceWithTheEndValue) {
@@ -90,7 +92,8 @@ TEST_F(TweenerTest, ADurationOfZeroOrLessCompletesAtOnceWithTheEndValue) {
     };
     for (const Case& k : {Case{0, 0, 1}, Case{-1, 0, 1}, Case{0, 4 * Frame, 5}}) {
         Tweener tweener(1);
-        const int id = tweener.addTween(TweenStyle::in_out_cubic, vec3{1, 1, 1}, vec3{3, -2, 8}, k.duration, k.delay);
+        const int id =
+            tweener.addTween(TweenStyle::in_out_cubic, vec3{1, 1, 1}, vec3{3, -2, 8}, k.duration, k.delay);
         const std::vector<vec3> values = run(tweener, id);
         ASSERT_EQ(static_cast<int>(values.size()), k.stepsToEnd) << "duration " << k.duration;
         EXPECT_EQ(values.back(), vec3(3, -2, 8)) << "duration " << k.duration;
@@ -106,11 +109,16 @@ TEST_F(TweenerTest, EachStyleStartsAtItsStartPassesItsMiddlePointAndEndsAtItsEnd
         float middle; // the value half way from 0 to 1
     };
     const Case cases[] = {
-        {TweenStyle::linear, 0.5f},          {TweenStyle::in_quad, 0.25f},
-        {TweenStyle::out_quad, 0.75f},       {TweenStyle::in_out_quad, 0.5f},
-        {TweenStyle::in_out_cubic, 0.5f},    {TweenStyle::out_bounce, 0.765625f},
-        {TweenStyle::ease_in_back, -0.0876975f}, {TweenStyle::ease_out_back, 1.0876975f},
-        {TweenStyle::ease_in_out_back, 0.5f}, {TweenStyle::out_elastic, 1.015625f},
+        {TweenStyle::linear, 0.5f},
+        {TweenStyle::in_quad, 0.25f},
+        {TweenStyle::out_quad, 0.75f},
+        {TweenStyle::in_out_quad, 0.5f},
+        {TweenStyle::in_out_cubic, 0.5f},
+        {TweenStyle::out_bounce, 0.765625f},
+        {TweenStyle::ease_in_back, -0.0876975f},
+        {TweenStyle::ease_out_back, 1.0876975f},
+        {TweenStyle::ease_in_out_back, 0.5f},
+        {TweenStyle::out_elastic, 1.015625f},
     };
     for (const Case& k : cases) {
         Tweener tweener(1);
@@ -129,8 +137,8 @@ TEST_F(TweenerTest, BackStylesOvershootTheirEndsAndTheBounceTouchesTheEndBeforeI
         Tweener tweener(1);
         const int id = tweener.addTween(style, 0, 1, 88 * Frame, 0);
         const std::vector<vec3> values = run(tweener, id);
-        const auto [lo, hi] = std::minmax_element(values.begin(), values.end(),
-                                                  [](vec3 a, vec3 b) { return a.x < b.x; });
+        const auto [lo, hi] =
+            std::minmax_element(values.begin(), values.end(), [](vec3 a, vec3 b) { return a.x < b.x; });
         return std::pair{lo->x, hi->x};
     };
     EXPECT_GT(extremes(TweenStyle::ease_out_back).second, 1.05f);
@@ -141,7 +149,8 @@ TEST_F(TweenerTest, BackStylesOvershootTheirEndsAndTheBounceTouchesTheEndBeforeI
     Tweener tweener(1);
     const int id = tweener.addTween(TweenStyle::out_bounce, 0, 1, 88 * Frame, 0);
     const std::vector<vec3> values = run(tweener, id);
-    for (int atFrame : {32, 64, 80}) EXPECT_NEAR(values[atFrame].x, 1, 1e-5f) << "frame " << atFrame;
+    for (int atFrame : {32, 64, 80})
+        EXPECT_NEAR(values[atFrame].x, 1, 1e-5f) << "frame " << atFrame;
     EXPECT_LT(values[48].x, 0.8f) << "between the first two landings it is in the air";
 }
 
@@ -167,9 +176,12 @@ TEST_F(TweenerTest, RepeatsAndMirrorsPlayTheirNumberOfPasses) {
         int passes; // -1: until removed
     };
     const Case cases[] = {
-        {"one pass", false, false, 1, 1},       {"no repeat count", false, false, 0, 1},
-        {"three passes", false, false, 3, 3},   {"mirrored, then three", true, false, 3, 6},
-        {"three, then mirrored", false, true, 3, 6}, {"forever", false, false, -1, -1},
+        {"one pass", false, false, 1, 1},
+        {"no repeat count", false, false, 0, 1},
+        {"three passes", false, false, 3, 3},
+        {"mirrored, then three", true, false, 3, 6},
+        {"three, then mirrored", false, true, 3, 6},
+        {"forever", false, false, -1, -1},
     };
     for (const Case& k : cases) {
         Tweener tweener(1);

@@ -1,7 +1,8 @@
 // Value rollers: the values they call back with and when, the done call, counts past 32 bits,
 // and rolls that end when the roller is disabled or stopped.
-#include "Toolkit2DFixture.h"
 #include "toolkit/rollers/ValueRoller.h"
+
+#include "Toolkit2DFixture.h"
 
 #include <vector>
 
@@ -60,7 +61,8 @@ TEST_F(ValueRollerTest, ARollCallsBackWithEachValueATickApartAndOnceMoreWhenDone
         EXPECT_EQ(calls.ticks, k.ticks) << k.what;
         ASSERT_EQ(calls.done, std::vector<int>{k.done}) << k.what;
         for (size_t i = 1; i < calls.tickTimes.size(); ++i)
-            EXPECT_NEAR(calls.tickTimes[i] - calls.tickTimes[i - 1], ValueRollerInt::TickSeconds, Frame) << k.what;
+            EXPECT_NEAR(calls.tickTimes[i] - calls.tickTimes[i - 1], ValueRollerInt::TickSeconds, Frame)
+                << k.what;
         const float last = calls.tickTimes.empty() ? started : calls.tickTimes.back();
         EXPECT_NEAR(calls.doneTime - last, calls.tickTimes.empty() ? 0 : ValueRollerInt::TickSeconds, Frame)
             << k.what;

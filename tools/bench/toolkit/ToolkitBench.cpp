@@ -15,9 +15,8 @@
 #include "toolkit/sprites/SpriteEngine.h"
 #include "toolkit/tween/Tweener.h"
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -36,18 +35,42 @@ void* allocate(size_t size, size_t alignment = 0) {
 
 } // namespace
 
-void* operator new(size_t size) { return allocate(size); }
-void* operator new[](size_t size) { return allocate(size); }
-void* operator new(size_t size, std::align_val_t a) { return allocate(size, static_cast<size_t>(a)); }
-void* operator new[](size_t size, std::align_val_t a) { return allocate(size, static_cast<size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+void* operator new(size_t size) {
+    return allocate(size);
+}
+void* operator new[](size_t size) {
+    return allocate(size);
+}
+void* operator new(size_t size, std::align_val_t a) {
+    return allocate(size, static_cast<size_t>(a));
+}
+void* operator new[](size_t size, std::align_val_t a) {
+    return allocate(size, static_cast<size_t>(a));
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -66,11 +89,12 @@ struct Stage {
         std::string description = "common lineHeight=58 base=46 scaleW=1024 scaleH=1024 pages=1 packed=0\n";
         const std::string glyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         for (size_t i = 0; i < glyphs.size(); ++i)
-            description += "char id=" + std::to_string(static_cast<int>(glyphs[i])) + " x=" +
-                           std::to_string(i % 20 * 48) + " y=" + std::to_string(i / 20 * 60) +
+            description += "char id=" + std::to_string(static_cast<int>(glyphs[i])) +
+                           " x=" + std::to_string(i % 20 * 48) + " y=" + std::to_string(i / 20 * 60) +
                            " width=40 height=50 xoffset=2 yoffset=5 xadvance=44\n";
         description += "char id=32 xadvance=20\n";
-        engine::Resources::add(typeid(TextAsset), "Bench/properties", std::make_shared<TextAsset>(description));
+        engine::Resources::add(typeid(TextAsset), "Bench/properties",
+                               std::make_shared<TextAsset>(description));
         engine::Resources::add(typeid(engine::Material), "Bench/material",
                                std::make_shared<engine::Material>(engine::ShaderKind::Transparent));
     }
@@ -95,11 +119,13 @@ void TextLayerStep(benchmark::State& state) {
         sprites.addTweenToSprite(anchors[i], TweenProperty::position, TweenStyle::out_quad,
                                  vec3{-300, static_cast<float>(i * 20), 0},
                                  vec3{300, static_cast<float>(i * 20 - frame % 7), 0}, 0.5f, 0);
-        sprites.addTweenToSprite(anchors[i], TweenProperty::child_and_local_scale, TweenStyle::out_elastic, vec3{0},
-                                 vec3{1}, 0.4f, 0);
-        sprites.addTweenToSprite(anchors[i], TweenProperty::alpha, TweenStyle::linear, vec3{1}, vec3{0}, 0.3f, 0.1f);
+        sprites.addTweenToSprite(anchors[i], TweenProperty::child_and_local_scale, TweenStyle::out_elastic,
+                                 vec3{0}, vec3{1}, 0.4f, 0);
+        sprites.addTweenToSprite(anchors[i], TweenProperty::alpha, TweenStyle::linear, vec3{1}, vec3{0}, 0.3f,
+                                 0.1f);
     };
-    for (int i = 0; i < Strings; ++i) animate(i, 0);
+    for (int i = 0; i < Strings; ++i)
+        animate(i, 0);
     sprites.update(); // tween lists and mesh arrays have their sizes from here on
     int frame = 0;
     const size_t before = g_allocations;
@@ -118,10 +144,11 @@ void TweenPoolStep(benchmark::State& state) {
     Tweener tweener(Sprites);
     int ids[Sprites];
     const auto start = [&](int i) {
-        ids[i] = tweener.addTween(static_cast<TweenStyle>(i % 10), vec3{0}, vec3{1, 2, 3}, 0.1f + (i % 13) * 0.05f,
-                                  (i % 3) * 0.05f);
+        ids[i] = tweener.addTween(static_cast<TweenStyle>(i % 10), vec3{0}, vec3{1, 2, 3},
+                                  0.1f + (i % 13) * 0.05f, (i % 3) * 0.05f);
     };
-    for (int i = 0; i < Sprites; ++i) start(i);
+    for (int i = 0; i < Sprites; ++i)
+        start(i);
     const size_t before = g_allocations;
     for (auto _ : state) {
         tweener.update();
@@ -142,7 +169,8 @@ void Relayout(benchmark::State& state) {
     const size_t before = g_allocations;
     for (auto _ : state) {
         // A roll's next figure, without the text formatting of a toolkit string.
-        for (int k = 11, v = ++value; k > 5; --k, v /= 10) digits[k] = static_cast<char>('0' + v % 10);
+        for (int k = 11, v = ++value; k > 5; --k, v /= 10)
+            digits[k] = static_cast<char>('0' + v % 10);
         font->createString(anchor, digits, 1, FAlign::RIGHT, FAlign::TOP, FontColor::Silver);
         font->update();
     }
