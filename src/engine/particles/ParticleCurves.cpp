@@ -33,8 +33,8 @@ Color ColorRange::pick() const {
     return glm::mix(from, to, Random::value());
 }
 
-float evaluate(const Curve& curve, float t) {
-    return sample(curve, t, 1.0f, [](const CurveKey& k) { return k.value; });
+float evaluate(const LifeCurve& curve, float t) {
+    return sample(curve, t, 1.0f, [](const LifeKey& k) { return k.value; });
 }
 
 Color evaluate(const Gradient& gradient, float t) {

@@ -31,7 +31,7 @@ struct ColorRange {
     void describe(Fields& f) { f.add("from", from).add("to", to); }
 };
 
-struct CurveKey {
+struct LifeKey {
     float time = 0; // 0..1 of the life or length
     float value = 1;
     void describe(Fields& f) { f.add("time", time).add("value", value); }
@@ -39,8 +39,8 @@ struct CurveKey {
 
 /// A multiplier over 0..1 given by keys in time order: straight lines between them, flat beyond
 /// the first and the last. Without keys it is 1 throughout. Content writes a list of keys.
-using Curve = std::vector<CurveKey>;
-float evaluate(const Curve& curve, float t);
+using LifeCurve = std::vector<LifeKey>;
+float evaluate(const LifeCurve& curve, float t);
 
 struct GradientKey {
     float time = 0; // 0..1

@@ -37,7 +37,7 @@ public:
     /// World units across, times `widthOverLength`.
     float width() const { return m_width; }
     void setWidth(float width) { m_width = width; }
-    Curve& widthOverLength() { return m_widthOverLength; }
+    LifeCurve& widthOverLength() { return m_widthOverLength; }
     Gradient& colorOverLength() { return m_colorOverLength; }
 
     bool emitting() const { return m_emitting; }
@@ -74,7 +74,7 @@ private:
     float m_time = 0.5f;
     float m_minVertexDistance = 0.1f;
     float m_width = 1;
-    Curve m_widthOverLength;
+    LifeCurve m_widthOverLength;
     Gradient m_colorOverLength;
     bool m_emitting = true;
     std::shared_ptr<Material> m_material;
