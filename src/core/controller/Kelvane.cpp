@@ -3,6 +3,9 @@
 // The toolkit is a layer above the core: the controller drives it from here, never from its header.
 #include "toolkit/facade2d/T2D.h"
 #include "toolkit/facade2d/T2DSpriteFrames.h"
+#include "toolkit/facade3d/T3D.h"
+#include "toolkit/touch/TouchManager2D.h"
+#include "toolkit/touch/TouchManager3D.h"
 
 #include "core/device/TheDevice.h"
 #include "core/modules/AbstractModule.h"
@@ -29,6 +32,7 @@ constexpr int TargetFrameRate = 60;
 constexpr const char* Camera3DName = "Main Camera 3D";
 constexpr int FontCharacters = 500; // sprites the text layer may show at once
 constexpr int TextLayer = 8;
+constexpr engine::LayerMask TouchLayerMask = 1u << 9; // the 3D touch layer alone
 constexpr float ButtonInset = 55;            // 2D-layer units from the side of the screen
 constexpr float ButtonLift = 60;             // 2D-layer units above the bottom of the screen
 constexpr float EntryDelay = 0.5f;           // seconds from a state's exit to the next one's entry
@@ -116,6 +120,9 @@ void Kelvane::awake() {
     s_uiCamera = engine::Camera::main();
     engine::Object* camera3D = engine::World::current().find(Camera3DName);
     s_ui3DCamera = camera3D ? camera3D->getComponent<engine::Camera>() : nullptr;
+    T3D::setCamera(s_ui3DCamera.get());
+    T3D::setResources("T3D");
+    TouchManager3D::uiLayerMask = TouchLayerMask;
     addModules();
 }
 
@@ -159,6 +166,11 @@ engine::vec3 Kelvane::ConvertT3DtoT2DPoint(engine::vec3 _T3DCoordinate) {
 
 void Kelvane::update() {
     T2D::update();
+    T3D::update();
+    if (updateTouches) {
+        TouchManager2D::update();
+        TouchManager3D::update();
+    }
     if (!m_started) {
         m_started = true;
         // Any wait ends on a later frame, so Splash is entered on the second frame at the earliest.

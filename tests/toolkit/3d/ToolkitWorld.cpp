@@ -23,10 +23,11 @@
 
 namespace {
 
-/// Runs both touch managers in the frame hooks, as the controller does.
+/// Runs both touch managers in the frame hooks while there is no controller to do it.
 class TouchDriver : public engine::Component {
 public:
     void update() override {
+        if (Kelvane::instance()) return;
         TouchManager2D::update();
         TouchManager3D::update();
     }
