@@ -1,4 +1,5 @@
-// Model recipes: part shapes, their triangle counts, bounds, faces turned outwards, colours.
+// Model recipes: part shapes, their triangle counts, bounds, faces turned outwards, colours; and
+// recipe files, whose faults are told at the line of the part at fault.
 #include "engine/render/MeshRecipe.h"
 
 #include "../platform/TempFolder.h"
@@ -8,6 +9,7 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/resources/Resources.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -222,6 +224,38 @@ TEST_F(MeshRecipeFileTest, AMeshRecipeFileLoadsAsOneMesh) {
     EXPECT_EQ(mesh->triangleCount(), 60u + 12u);
     EXPECT_NEAR(mesh->bounds().max().y, 1.5f, 1e-5f);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MeshRecipeFileTest, AFaultyRecipeFailsWithOneErrorAtTheLineOfThePartAtFault) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Misspelt", // a fault in the second of two one-line parts
+         "# a desk\n"
+         "parts:\n"
+         "  - { shape: box, color: steel }\n"
+         "  - { shape: box, color: warmWod }\n",
+         4, "unknown colour 'warmWod'"},
+        {"ShortLathe", // a part written over several lines is told at its first
+         "parts:\n"
+         "  - shape: box\n"
+         "  - shape: lathe\n"
+         "    profile: [[0.5, 0]]\n"
+         "    color: cream\n",
+         3, "a lathe needs two or more profile points"},
+        {"Empty", "# nothing yet\n\nparts: []\n", 3, "no parts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        const std::string file = write(c.name, c.text);
+        EXPECT_EQ(Resources::load<Mesh>(std::string("Models/") + c.name), nullptr);
+        EXPECT_EQ(errors, std::vector<std::string>{fmt::format("{}:{}: {}", file, c.line, c.reason)});
+    }
 }
 
 } // namespace
