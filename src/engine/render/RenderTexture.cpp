@@ -58,10 +58,12 @@ uint32_t RenderTexture::gpuFramebuffer() {
 }
 
 Image RenderTexture::readPixels() {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    // No GL call at all without a GPU: there is no context to ask.
+    if (!gpu::available()) return {};
     const GLuint framebuffer = gpuFramebuffer();
     if (!framebuffer) return {};
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     std::vector<uint8_t> rgba(static_cast<size_t>(width()) * height() * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -224,7 +224,7 @@ void Renderer::draw(float) {
 
 void Renderer::drawCamera(Camera& camera) {
     // ---- target and viewport ----
-    const PixelRect rect = camera.pixelRect();
+    const ScreenRect rect = camera.pixelRect();
     GLint x = 0, y = 0, width = 0, height = 0;
     if (const auto& texture = camera.targetTexture()) {
         const GLuint framebuffer = texture->gpuFramebuffer();
