@@ -1,6 +1,5 @@
-/// What the 3D buttons read of their renderer, kept in a file of its own. Trap: the drawing and
-/// the clip services both name an enum `engine::WrapMode`, so one file cannot include the
-/// material and the clip player together.
+/// What the 3D buttons read of their renderer, kept in a file of its own so that the buttons'
+/// header needs neither the drawing nor the clip headers.
 #pragma once
 
 #include <memory>

@@ -182,7 +182,7 @@ TEST_F(FrameTest, TextureOffsetAndScalePickAFrameOfTheTexture) {
     strip->setPixel(0, 0, {1, 0, 0, 1});
     strip->setPixel(1, 0, {0, 0, 1, 1});
     strip->setFilterMode(FilterMode::Point);
-    strip->setWrapMode(WrapMode::Clamp);
+    strip->setWrapMode(TextureWrap::Clamp);
     makeCamera();
     auto material = flat({1, 1, 1, 1});
     material->setMainTexture(strip);

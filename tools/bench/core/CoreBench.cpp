@@ -10,24 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
-namespace {
-
-std::atomic<size_t> g_allocations{0};
-
-} // namespace
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+// Counted by the replaced global operator new in CountingAllocator.cpp.
+size_t allocationCount();
 
 namespace {
 
@@ -48,10 +34,10 @@ void BusDeliveryToAllModules(benchmark::State& state) {
         return;
     }
     const PEventObject event{PEvent::ReportAchievements};
-    const size_t before = g_allocations.load();
+    const size_t before = allocationCount();
     for (auto _ : state) Kelvane::dispatchEvent(event);
     state.counters["allocations_per_event"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BusDeliveryToAllModules);
 
