@@ -34,7 +34,7 @@ std::shared_ptr<Texture> softDot() {
             image.setPixel(x, y, {1, 1, 1, a * a * (3 - 2 * a)});
         }
     auto texture = std::make_shared<Texture>(std::move(image));
-    texture->setWrapMode(WrapMode::Clamp);
+    texture->setWrapMode(TextureWrap::Clamp);
     return texture;
 }
 
