@@ -94,6 +94,16 @@ void UIInput::setValue(std::string value) {
     m_onChange.call(*this, m_value);
 }
 
+void UIInput::setOnChange(Component* target, std::string operation) {
+    m_onChange.target = target;
+    m_onChange.operation = std::move(operation);
+}
+
+void UIInput::setOnSubmit(Component* target, std::string operation) {
+    m_onSubmit.target = target;
+    m_onSubmit.operation = std::move(operation);
+}
+
 void UIInput::setPlaceholder(std::string text) {
     m_placeholder = std::move(text);
     showText();

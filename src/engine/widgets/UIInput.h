@@ -49,6 +49,10 @@ public:
     void erase();
     void submit();
 
+    /// Calls `operation` of `target` with the text on each change, or on a submit.
+    void setOnChange(Component* target, std::string operation);
+    void setOnSubmit(Component* target, std::string operation);
+
     Signal<const std::string&> changed;
     Signal<const std::string&> submitted;
 

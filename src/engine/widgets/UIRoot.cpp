@@ -1,5 +1,6 @@
 #include "engine/widgets/UIRoot.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/UIDrawCalls.h"
@@ -117,8 +118,12 @@ void UIRoot::awake() {
 }
 
 void UIRoot::onEnable() {
-    if (std::find(enabledRoots().begin(), enabledRoots().end(), this) == enabledRoots().end())
-        enabledRoots().push_back(this);
+    if (std::find(enabledRoots().begin(), enabledRoots().end(), this) != enabledRoots().end()) return;
+    for (const UIRoot* other : enabledRoots())
+        if (m_space == UISpace::Screen && other->m_space == UISpace::Screen && other->m_layer == m_layer)
+            log::warning("canvases '{}' and '{}' share layer {}: each camera draws both",
+                         other->object().name(), object().name(), m_layer);
+    enabledRoots().push_back(this);
     Widgets::current();
 }
 

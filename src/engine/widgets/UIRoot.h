@@ -43,7 +43,8 @@ public:
 
     UISpace space() const { return m_space; }
     void setSpace(UISpace space) { m_space = space; }
-    /// The layer the canvas draws on (its camera sees only that one).
+    /// The layer the canvas draws on (its camera sees only that one). Screen canvases each need
+    /// one of their own, as a camera draws everything on its layers.
     int layer() const { return m_layer; }
     void setLayer(int layer) { m_layer = layer; }
     float cameraDepth() const { return m_cameraDepth; }

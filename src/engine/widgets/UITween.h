@@ -42,6 +42,11 @@ public:
     /// Progress runs through this curve (over 0..1) instead of the easing; nullptr goes back.
     void setCurve(std::shared_ptr<const Curve> curve) { m_sharedCurve = std::move(curve); }
     void setIgnoreTimeScale(bool ignore) { m_ignoreTimeScale = ignore; }
+    /// Calls `operation` of `target` at the end (see UIOperationCall).
+    void setOnFinished(Component* target, std::string operation) {
+        m_onFinished.target = target;
+        m_onFinished.operation = std::move(operation);
+    }
 
     /// Seconds played, not counting the delay; and the eased share of the way, as last applied.
     float elapsed() const { return m_elapsed; }

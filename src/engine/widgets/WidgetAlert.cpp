@@ -113,6 +113,7 @@ void WidgetAlert::State::showNext(const std::shared_ptr<State>& self) {
 void WidgetAlert::State::answered(const std::optional<std::string>& choice,
                                   const std::shared_ptr<State>& self) {
     if (!canvas || queue.empty()) return;
+    canvas->setActive(false); // gone from the screen now, before the next one shows
     destroy(canvas.get());
     canvas.reset();
     Pending done = std::move(queue.front());
@@ -131,7 +132,9 @@ Object* WidgetAlert::State::build(const AlertRequest& request, const std::shared
     }
     if (!rounded) rounded = UIAtlas::rounded(RoundedTexels, CornerRadius);
 
+    // Built asleep, so the canvas wakes with its layer and camera depth already set.
     Object* root = Object::create("Alert");
+    root->setActive(false);
     World::current().keepAcrossLoads(*root);
     root->setLayer(style.layer);
     auto* canvas = root->addComponent<UIRoot>();
@@ -183,6 +186,7 @@ Object* WidgetAlert::State::build(const AlertRequest& request, const std::shared
             .setText(*texts[i]);
     }
     root->setLayerRecursively(style.layer);
+    root->setActive(true);
     return root;
 }
 

@@ -24,9 +24,10 @@ struct WidgetAlertStyle {
     Color board{0.18f, 0.36f, 0.31f, 1}; // chalk green
     Color text{0.96f, 0.92f, 0.82f, 1};  // cream chalk
     Color button{1.0f, 0.77f, 0.2f, 1};  // gold
-    Color buttonText{0.14f, 0.14f, 0.23f, 1};
+    Color buttonText{1};                 // white, in the title font's dark outline
     float cameraDepth = 100;
-    int layer = 5;
+    /// A layer of its own: canvases on one layer would each draw the other's widgets too.
+    int layer = 31;
 };
 
 class WidgetAlert : public AlertPresenter {

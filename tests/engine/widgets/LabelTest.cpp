@@ -10,8 +10,13 @@ namespace {
 
 class LabelTest : public WidgetTest {
 protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ui = &canvas();
+    }
+
     UILabel& boxed(const std::string& text, vec2 size, UIOverflow overflow) {
-        auto& l = label(canvas().object(), text);
+        auto& l = label(ui->object(), text);
         l.setOverflow(overflow);
         l.setSize(size);
         return l;
@@ -38,6 +43,8 @@ protected:
             out.push_back(vec3(v[i].color));
         return out;
     }
+
+    UIRoot* ui = nullptr;
 };
 
 TEST_F(LabelTest, LinesWrapAtSpacesWithinTheWidth) {
@@ -77,14 +84,14 @@ TEST_F(LabelTest, MarkupColoursTheCharactersItSpans) {
         {"[FF000080]H", "H", {red}},
     };
     for (const Case& c : cases) {
-        auto& l = label(canvas().object(), c.text);
+        auto& l = label(ui->object(), c.text);
         EXPECT_EQ(l.visibleText(), c.reads) << c.text;
         EXPECT_EQ(glyphColors(l), c.colors) << c.text;
     }
-    auto& half = label(canvas().object(), "[FF000080]H");
+    auto& half = label(ui->object(), "[FF000080]H");
     EXPECT_NEAR(half.geometry().vertices[0].color.a, 0x80 / 255.0f, 1e-4f) << "the mark's alpha";
 
-    auto& tinted = label(canvas().object(), "A[808080]B[-]");
+    auto& tinted = label(ui->object(), "A[808080]B[-]");
     tinted.setColor({1, 1, 0, 1});
     EXPECT_EQ(glyphColors(tinted), (std::vector<vec3>{{1, 1, 0}, grey}))
         << "marks replace the label's colour";
@@ -114,10 +121,10 @@ TEST_F(LabelTest, TextTooBigForItsBoxShrinksOrIsCut) {
 }
 
 TEST_F(LabelTest, TitlesTakeGradientEffectAndBand) {
-    auto& plain = label(canvas().object(), "A");
+    auto& plain = label(ui->object(), "A");
     const UIVertex bottomLeft = plain.geometry().vertices[0];
 
-    auto& title = label(canvas().object(), "A");
+    auto& title = label(ui->object(), "A");
     title.setGradient(true, {1, 0, 0, 1}, {0, 0, 1, 1});
     const auto& v = title.geometry().vertices;
     ASSERT_EQ(v.size(), 4u);
@@ -129,7 +136,7 @@ TEST_F(LabelTest, TitlesTakeGradientEffectAndBand) {
     EXPECT_NEAR(v[0].color.r, 1 - bottom, 1e-4f);
     EXPECT_NEAR(v[0].color.b, bottom, 1e-4f);
 
-    auto& outlined = label(canvas().object(), "AB");
+    auto& outlined = label(ui->object(), "AB");
     outlined.setEffect(UITextEffect::Outline, {0, 0, 0, 1}, vec2(2));
     const auto& o = outlined.geometry().vertices;
     ASSERT_EQ(o.size(), 4u * 2 * 5) << "four outline copies under each glyph";
@@ -137,7 +144,7 @@ TEST_F(LabelTest, TitlesTakeGradientEffectAndBand) {
     EXPECT_EQ(vec3(o.back().color), vec3(1));
     EXPECT_EQ(o[0].position - o[o.size() - 8].position, vec3(2, 2, 0)) << "the first copy, up and right";
 
-    auto& gold = label(canvas().object(), "A");
+    auto& gold = label(ui->object(), "A");
     gold.setBand(1);
     EXPECT_NEAR(bottomLeft.uv.y - gold.geometry().vertices[0].uv.y, UIFont::BandStepTexels / 256.0f, 1e-5f);
 }

@@ -23,7 +23,8 @@ protected:
     }
 
     UISprite& make(UISpriteType type, vec2 size) {
-        auto& s = sprite(canvas().object(), size);
+        if (!ui) ui = &canvas();
+        auto& s = sprite(ui->object(), size);
         s.setAtlas(atlas);
         s.setSpriteName("Frame");
         s.setType(type);
@@ -38,6 +39,7 @@ protected:
     }
 
     std::shared_ptr<UIAtlas> atlas;
+    UIRoot* ui = nullptr;
 };
 
 TEST_F(SpriteTest, NineSliceCornersKeepTheirSize) {

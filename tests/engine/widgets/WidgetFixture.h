@@ -84,6 +84,7 @@ protected:
 
     void TearDown() override {
         world.reset();
+        m_white.reset();
         Resources::clear();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
