@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/WidgetRegistration.h"
+#include "engine/widgets/Widgets.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -17,6 +19,8 @@ void Game::registerEverything() {
     engine::registerRenderResources();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    engine::registerWidgetComponents();
+    engine::registerWidgetResources();
 }
 
 Game::Game(const GameOptions& options) {
@@ -31,6 +35,7 @@ Game::Game(const GameOptions& options) {
     if (!options.recordMix.empty() && !audio.startRecording(options.recordMix)) {
         engine::log::error("cannot record the mix into {}", options.recordMix.string());
     }
+    m_world->addSystem<engine::Widgets>(); // the canvases' draw calls are ready before drawing
     m_renderer = &m_world->addSystem<engine::Renderer>();
     if (options.gpu) m_renderer->warmUp();
     if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {

@@ -222,7 +222,7 @@ protected:
 };
 
 TEST_P(MenuLook, AMenuLooksRightAndNothingIsCutOff) {
-    build();
+    ASSERT_NO_FATAL_FAILURE(build());
     const Image image = shot();
     const auto [w, h] = GetParam();
     ASSERT_TRUE(image.writePng(fmt::format("menu-{}x{}.png", w, h))); // beside the test, to be looked at
@@ -248,7 +248,7 @@ TEST_P(MenuLook, AMenuLooksRightAndNothingIsCutOff) {
 }
 
 TEST_P(MenuLook, TheAlertShowsOverTheMenu) {
-    build();
+    ASSERT_NO_FATAL_FAILURE(build());
     WidgetAlert alert; // the game's style, with the bake's fonts
     std::optional<std::string> answer;
     alert.present({"Quit the game", "Are you sure?", "Quit", "Cancel"},
