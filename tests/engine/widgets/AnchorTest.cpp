@@ -39,6 +39,10 @@ TEST_P(AnchorTest, CanvasShowsTheReferenceWidthAtLeast) {
     EXPECT_FLOAT_EQ(ui->activeWidth(), s.units * static_cast<float>(s.width) / static_cast<float>(s.height));
     EXPECT_GE(ui->activeWidth(), 1280 - 1e-3f);
     EXPECT_FLOAT_EQ(ui->pixelsPerUnit(), static_cast<float>(s.height) / s.units);
+
+    ui->setPixelPerfect(true);
+    EXPECT_FLOAT_EQ(ui->activeHeight(), static_cast<float>(s.height)) << "pixel perfect: a unit a pixel";
+    EXPECT_FLOAT_EQ(ui->pixelsPerUnit(), 1);
 }
 
 TEST_P(AnchorTest, AnchoredObjectsKeepToTheirPointOfTheScreen) {

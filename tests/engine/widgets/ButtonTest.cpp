@@ -2,15 +2,30 @@
 // the button, or slides off it, is no click; two fingers on two buttons click both; what lies
 // behind a touchable widget gets nothing; and content naming an operation nobody has fails.
 #include "WidgetFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/ContentCheck.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UIEventTrigger.h"
 #include "engine/widgets/UIPanel.h"
 
 using namespace widgets_test;
 
 namespace {
+
+/// Stands for a hit area that hears clicks by the name the toolkit sends, and counts presses.
+struct HitArea : Component {
+    int clicks = 0, presses = 0, releases = 0;
+    void OnClick() { ++clicks; }
+    void pressed() { ++presses; }
+    void released() { ++releases; }
+    void describe(Fields& f) override {
+        f.operation<&HitArea::OnClick>("OnClick");
+        f.operation<&HitArea::pressed>("OnHitPressed");
+        f.operation<&HitArea::released>("OnHitReleased");
+    }
+};
 
 /// Stands for a menu view whose operations buttons call.
 struct Counter : Component {
@@ -53,6 +68,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         ComponentTypes::add<Counter>("Counter");
+        ComponentTypes::add<HitArea>("HitArea");
         write("Views/Menu.yaml", MenuTemplate);
         const auto menuTemplate = Template::load("Views/Menu");
         ASSERT_NE(menuTemplate, nullptr);
@@ -193,6 +209,69 @@ children:
     ASSERT_EQ(loose.size(), 1u);
     EXPECT_NE(loose[0].find("Menu.yaml:12:"), std::string::npos) << loose[0];
     EXPECT_NE(loose[0].find("'UI_Nothing'"), std::string::npos) << loose[0];
+}
+
+TEST_F(ButtonTest, TriggersAndClickHandlersHearTheFingers) {
+    write("Views/Hit.yaml", R"(
+object: HitCollider
+components:
+  - UIRoot: {}
+children:
+  - object: Area
+    components:
+      - UIBoxCollider: { size: [400, 300] }
+      - HitArea: {}
+      - UIEventTrigger:
+          onPress: { operation: OnHitPressed }
+          onRelease: { target: "Area#HitArea", operation: OnHitReleased }
+)");
+    menu->setActive(false);
+    Object* hit = Template::load("Views/Hit")->instantiate();
+    auto* area = hit->find("Area")->getComponent<HitArea>();
+    frame();
+    Input::touchDown(0, {640, 360});
+    frame();
+    EXPECT_EQ(area->presses, 1);
+    EXPECT_EQ(area->releases, 0);
+    Input::touchUp(0);
+    frame();
+    EXPECT_EQ(area->releases, 1);
+    EXPECT_EQ(area->clicks, 1) << "a click calls the object's OnClick";
+    drag({640, 360}, {900, 360}, 4); // lifts outside: released, but no click
+    EXPECT_EQ(area->releases, 2);
+    EXPECT_EQ(area->clicks, 1);
+}
+
+TEST_F(ButtonTest, ButtonsOnACanvasInTheWorldTakeTapsThroughTheMainCamera) {
+    menu->setActive(false);
+    Object* eye = Object::create("Main Camera");
+    eye->setTag("MainCamera");
+    eye->transform().setPosition({0, 0, -10});
+    eye->addComponent<Camera>()->setFieldOfView(60);
+    // A sign in the world: a canvas of 100 units to the world unit, turned a little.
+    Object* sign = Object::create("Sign");
+    sign->transform().setPosition({1, 0, 0});
+    sign->transform().setEulerAngles({0, 20, 0});
+    sign->transform().setLocalScale(vec3(0.01f));
+    auto* ui = sign->addComponent<UIRoot>();
+    ui->setSpace(UISpace::World);
+    ui->setLayer(0);
+    auto& plate = sprite(*sign, {200, 100});
+    plate.object().addComponent<UIBoxCollider>();
+    auto* button = plate.object().addComponent<UIButton>();
+    button->setOnClick(counter, "UI_Play");
+    frame();
+    const vec2 middle = ui->toScreen(vec3(0));
+    EXPECT_NEAR(middle.x, eye->getComponent<Camera>()->worldToScreenPoint({1, 0, 0}).x, 0.01f);
+    EXPECT_TRUE(plate.wasDrawn());
+    Object* calls = world->find("Sign (draw calls)");
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(calls->transform().position(), sign->transform().position()) << "drawn where the sign is";
+    EXPECT_NEAR(calls->transform().lossyScale().x, 0.01f, 1e-6f);
+    tap(middle);
+    EXPECT_EQ(counter->plays, 1);
+    tap(middle + vec2(0, 80)); // above the plate
+    EXPECT_EQ(counter->plays, 1);
 }
 
 } // namespace

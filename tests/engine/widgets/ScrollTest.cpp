@@ -131,4 +131,35 @@ TEST_F(ScrollTest, AListCanBeBroughtToACardAndBack) {
     EXPECT_NEAR(offset(), 0, 1e-3f);
 }
 
+TEST_F(ScrollTest, CardsElsewhereScrollTheListTheyAreTiedTo) {
+    auto& handle = sprite(ui->object(), {100, 100}, {400, 0, 0}, "Handle"); // pixels 990..1090
+    handle.object().addComponent<UIBoxCollider>();
+    handle.object().addComponent<UIDragScrollView>()->setScrollView(list);
+    frame();
+    drag({1040, 320}, {1040, 400}, 4);
+    EXPECT_GT(offset(), 70);
+}
+
+TEST_F(ScrollTest, TablesMeasureTheirChildren) {
+    Object* table = Object::create("Table", &ui->object());
+    auto* grid = table->addComponent<UIGrid>();
+    grid->setCellSize(vec2(0)); // measured
+    grid->setMaxPerLine(2);
+    const vec2 sizes[4] = {{100, 40}, {60, 80}, {140, 20}, {20, 20}};
+    std::vector<Object*> cells;
+    for (const vec2 size : sizes)
+        cells.push_back(&sprite(*table, size).object());
+    frame();
+    // Columns as wide as their widest (140, 60), rows as high as their highest (80, 20); each
+    // child in the middle of its cell.
+    EXPECT_EQ(cells[0]->transform().localPosition(), vec3(70, -40, 0));
+    EXPECT_EQ(cells[1]->transform().localPosition(), vec3(170, -40, 0));
+    EXPECT_EQ(cells[2]->transform().localPosition(), vec3(70, -90, 0));
+    EXPECT_EQ(cells[3]->transform().localPosition(), vec3(170, -90, 0));
+
+    cells[1]->setActive(false); // lays out again without it
+    frame();
+    EXPECT_EQ(cells[2]->transform().localPosition(), vec3(170, -20, 0)) << "now second in the first row";
+}
+
 } // namespace
