@@ -33,7 +33,9 @@ void UIAnchor::apply() {
     Transform& t = transform();
     if (&t != &rootTransform) {
         const vec3 local = rootTransform.inverseTransformPoint(t.position());
-        t.setPosition(rootTransform.transformPoint({point.x, point.y, local.z}));
+        // Only when it moved: a move marks everything below as moved, so the canvas redraws.
+        if (glm::length(vec2(local) - point) > 1e-4f)
+            t.setPosition(rootTransform.transformPoint({point.x, point.y, local.z}));
     }
     if (m_stretch == UIStretch::None) return;
     if (auto* widget = getComponent<UIWidget>()) {

@@ -36,6 +36,8 @@ UIDrawCalls::Slot& UIDrawCalls::slot(size_t index) {
         s.mesh = std::make_shared<Mesh>();
         s.mesh->setName(o->name());
         s.mesh->markDynamic();
+        // Always in view: a canvas's draw calls are never culled, so their bounds are never worked out.
+        s.mesh->setBounds({vec3(0), vec3(1e7f)});
         s.material = std::make_shared<Material>(ShaderKind::Transparent);
         s.material->setName(o->name());
         renderer->setMesh(s.mesh);
@@ -46,11 +48,23 @@ UIDrawCalls::Slot& UIDrawCalls::slot(size_t index) {
     return m_slots[index];
 }
 
+bool UIDrawCalls::intact() const {
+    const Object* holder = m_holder.get();
+    if (!holder || holder->isDestroyed()) return false;
+    for (const Slot& s : m_slots)
+        if (!s.object) return false;
+    return true;
+}
+
 UIMeshArrays& UIDrawCalls::arraysFor(const std::shared_ptr<Texture>& texture) {
     if (m_open && m_used > 0 && m_slots[m_used - 1].texture == texture) return m_slots[m_used - 1].arrays;
     Slot& s = slot(m_used++);
     s.texture = texture;
     s.arrays.clear();
+    s.arrays.positions.reserve(s.vertices);
+    s.arrays.uvs.reserve(s.vertices);
+    s.arrays.colors.reserve(s.vertices);
+    s.arrays.indices.reserve(s.indices);
     m_open = true;
     return s.arrays;
 }
@@ -72,6 +86,8 @@ int UIDrawCalls::end() {
         // Draw calls of a canvas draw strictly in this order: the queue sorts before the depth.
         s.material->setRenderQueue(RenderQueue::Transparent + static_cast<int>(i));
         if (s.material->mainTexture() != s.texture) s.material->setMainTexture(s.texture);
+        s.vertices = s.arrays.positions.size();
+        s.indices = s.arrays.indices.size();
         s.mesh->setPositions(std::move(s.arrays.positions));
         s.mesh->setColors(std::move(s.arrays.colors));
         s.mesh->setUvs(std::move(s.arrays.uvs));

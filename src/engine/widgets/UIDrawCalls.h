@@ -37,6 +37,10 @@ public:
     size_t used() const { return m_used; }
     /// Hands the filled arrays to the meshes; returns how many draw calls there are.
     int end();
+    /// Ends a frame that leaves the draw calls as the last one made them.
+    void keep() {}
+    /// Whether every draw call made so far is still there (a scene load may have taken them).
+    bool intact() const;
 
 private:
     struct Slot {
@@ -45,6 +49,7 @@ private:
         std::shared_ptr<Material> material;
         std::shared_ptr<Texture> texture;
         UIMeshArrays arrays;
+        size_t vertices = 0, indices = 0; // last time, to make room for as many at once
     };
     Slot& slot(size_t index);
 

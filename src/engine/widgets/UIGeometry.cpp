@@ -123,7 +123,8 @@ void UIMeshArrays::append(const UIGeometry& geometry, const mat4& matrix, float 
             uvs.push_back(v.uv);
             colors.push_back(v.color);
         }
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        const uint32_t six[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        indices.insert(indices.end(), six, six + 6);
     }
 }
 

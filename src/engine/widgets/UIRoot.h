@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<UIDrawCalls> m_drawCallPool;
     std::unique_ptr<UIHitList> m_hits;
     int m_drawCalls = 0;
+    uint64_t m_signature = 0; // of what the draw calls were last made of
 };
 
 } // namespace engine

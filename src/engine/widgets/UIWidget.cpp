@@ -89,6 +89,7 @@ const UIGeometry& UIWidget::geometry() {
         m_builtPivot = m_pivot;
         m_geometry.clear();
         fillGeometry(m_geometry);
+        ++m_geometryVersion;
     }
     return m_geometry;
 }

@@ -97,6 +97,7 @@ private:
     vec3 m_builtColor{-1};
     vec2 m_builtSize{-1};
     UIPivot m_builtPivot = UIPivot::Center;
+    uint64_t m_geometryVersion = 0; // bumps with every rebuild
     bool m_drawn = false;
     vec4 m_drawnScreenRect{0};
 };

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -135,9 +136,11 @@ void Widgets::visit(Walk& walk, Object& object, size_t panel, float alpha, UICli
         if (auto* widget = dynamic_cast<UIWidget*>(c.get())) {
             if (firstWidget) childAlpha = alpha * widget->alpha();
             firstWidget = false;
-            if (widget->enabled())
+            if (widget->enabled()) {
                 walk.panels[panel].widgets.push_back({widget, alpha * widget->alpha(), walk.order++});
-            widget->m_drawn = false;
+            } else {
+                widget->m_drawn = false;
+            }
         } else if (auto* collider = dynamic_cast<UIBoxCollider*>(c.get())) {
             if (collider->enabled()) walk.colliders.push_back({collider, panel, walk.order++});
         } else if (auto* renderer = dynamic_cast<MeshRenderer*>(c.get()); renderer && walk.screen) {
@@ -155,6 +158,21 @@ void Widgets::visit(Walk& walk, Object& object, size_t panel, float alpha, UICli
 }
 
 namespace {
+
+constexpr uint64_t FnvOffset = 14695981039346656037ull, FnvPrime = 1099511628211ull;
+
+void mix(uint64_t& hash, uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+        hash ^= (value >> (8 * i)) & 0xFFu;
+        hash *= FnvPrime;
+    }
+}
+
+uint64_t bitsOf(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
 
 /// Moves a widget's origin onto a whole screen pixel of a screen canvas.
 void snapToPixel(mat4& rootFromLocal, const UIRoot& root) {
@@ -240,31 +258,60 @@ void Widgets::build(UIRoot& root) {
     for (size_t i = 0; i < panelOrder.size(); ++i)
         panelRank[panelOrder[i]] = i;
 
-    UIDrawCalls& calls = *root.m_drawCallPool;
-    calls.begin(root.transform(), root.layer());
+    // What the draw calls are made of this frame. When none of it changed since the last frame
+    // (a menu standing still) the draw calls stay as they are.
+    uint64_t signature = FnvOffset;
+    mix(signature, static_cast<uint64_t>(Screen::width()) << 32 | static_cast<uint64_t>(Screen::height()));
+    mix(signature, bitsOf(root.activeHeight()));
     for (const size_t index : panelOrder) {
         PanelEntry& entry = walk.panels[index];
         std::stable_sort(
             entry.widgets.begin(), entry.widgets.end(),
             [](const WidgetEntry& a, const WidgetEntry& b) { return a.widget->depth() < b.widget->depth(); });
-        calls.breakBatch();
-        const size_t before = calls.used();
+        mix(signature, index);
+        mix(signature, entry.clip.active ? 1 : 0);
+        for (const float f : {entry.clip.min.x, entry.clip.min.y, entry.clip.max.x, entry.clip.max.y,
+                              entry.clip.softness.x, entry.clip.softness.y})
+            mix(signature, bitsOf(f));
         for (const WidgetEntry& w : entry.widgets) {
             UIWidget& widget = *w.widget;
-            const UIGeometry& geometry = widget.geometry();
-            mat4 matrix = walk.rootFromWorld * widget.transform().localToWorld();
-            if (walk.screen && widget.snapsToPixels()) snapToPixel(matrix, root);
-            const auto [min, max] = rectInRoot(matrix, widget.localMin(), widget.localMax());
-            UIClip shown = UIClip::intersect(entry.clip, UIClip{true, min, max, vec2(0)});
-            const std::shared_ptr<Texture> texture = widget.texture();
-            if (!texture || geometry.empty() || w.alpha <= 0 || shown.empty()) continue;
-            calls.arraysFor(texture).append(geometry, matrix, w.alpha, entry.clip);
-            widget.m_drawn = true;
-            widget.m_drawnScreenRect = screenRect(root, shown.min, shown.max, matrix[3].z);
+            widget.geometry(); // built again here when it changed
+            mix(signature, static_cast<uint64_t>(widget.handle().index) << 32 | widget.handle().generation);
+            mix(signature, widget.m_geometryVersion);
+            mix(signature, widget.transform().version());
+            mix(signature, bitsOf(w.alpha));
+            mix(signature, static_cast<uint64_t>(static_cast<uint32_t>(widget.depth())));
+            mix(signature, reinterpret_cast<uintptr_t>(widget.texture().get()));
         }
-        if (entry.panel) entry.panel->m_drawCalls = static_cast<int>(calls.used() - before);
     }
-    root.m_drawCalls = calls.end();
+    UIDrawCalls& calls = *root.m_drawCallPool;
+    calls.begin(root.transform(), root.layer());
+    if (signature != root.m_signature || !calls.intact()) {
+        root.m_signature = signature;
+        for (const size_t index : panelOrder) {
+            PanelEntry& entry = walk.panels[index];
+            calls.breakBatch();
+            const size_t before = calls.used();
+            for (const WidgetEntry& w : entry.widgets) {
+                UIWidget& widget = *w.widget;
+                widget.m_drawn = false;
+                const UIGeometry& geometry = widget.geometry();
+                mat4 matrix = walk.rootFromWorld * widget.transform().localToWorld();
+                if (walk.screen && widget.snapsToPixels()) snapToPixel(matrix, root);
+                const auto [min, max] = rectInRoot(matrix, widget.localMin(), widget.localMax());
+                UIClip shown = UIClip::intersect(entry.clip, UIClip{true, min, max, vec2(0)});
+                const std::shared_ptr<Texture> texture = widget.texture();
+                if (!texture || geometry.empty() || w.alpha <= 0 || shown.empty()) continue;
+                calls.arraysFor(texture).append(geometry, matrix, w.alpha, entry.clip);
+                widget.m_drawn = true;
+                widget.m_drawnScreenRect = screenRect(root, shown.min, shown.max, matrix[3].z);
+            }
+            if (entry.panel) entry.panel->m_drawCalls = static_cast<int>(calls.used() - before);
+        }
+        root.m_drawCalls = calls.end();
+    } else {
+        calls.keep();
+    }
 
     // Touchable rectangles, topmost first: later panels, then deeper widgets, then later in the tree.
     struct Keyed {

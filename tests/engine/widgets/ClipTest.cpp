@@ -6,9 +6,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/UIPanel.h"
 
+#include <functional>
+
 using namespace widgets_test;
 
 namespace {
+
+float drawnAlpha(const Mesh& mesh) {
+    return mesh.colors().empty() ? -1 : mesh.colors()[0].a;
+}
 
 class ClipTest : public WidgetTest {
 protected:
@@ -113,6 +119,48 @@ TEST_F(ClipTest, TouchesOutsideThePanelMissWhatItHides) {
     Widgets& widgets = *world->system<Widgets>();
     EXPECT_EQ(widgets.objectAt({640 + 90, 360}), &card.object()) << "inside the window";
     EXPECT_EQ(widgets.objectAt({640 + 130, 360}), nullptr) << "on the card, but outside the window";
+}
+
+TEST_F(ClipTest, AStillCanvasKeepsItsDrawCallsAndRedrawsWhatChanges) {
+    auto& s = sprite(window->object(), {100, 50});
+    frame();
+    const Mesh& mesh =
+        *world->find("Canvas (draw calls)/UI draw call 0")->getComponent<MeshRenderer>()->mesh();
+    const uint32_t drawn = mesh.version();
+    frames(3);
+    EXPECT_EQ(mesh.version(), drawn) << "nothing changed: nothing uploaded again";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"alpha", [&] { s.setAlpha(0.5f); }},
+        {"colour",
+         [&] {
+             s.setColor({1, 0, 0, 0.5f});
+         }},
+        {"size",
+         [&] {
+             s.setSize({80, 50});
+         }},
+        {"place",
+         [&] {
+             s.transform().setLocalPosition({10, 0, 0});
+         }},
+        {"panel's alpha", [&] { window->setAlpha(0.5f); }},
+        {"clip",
+         [&] {
+             window->setClipOffset({5, 0});
+         }},
+    };
+    for (const Change& c : changes) {
+        const uint32_t before = mesh.version();
+        c.make();
+        frame();
+        EXPECT_NE(mesh.version(), before) << c.what;
+    }
+    EXPECT_NEAR(drawnAlpha(mesh), 0.25f, 1e-5f) << "its alpha and the panel's";
 }
 
 } // namespace
