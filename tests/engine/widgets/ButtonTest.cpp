@@ -107,6 +107,14 @@ TEST_F(ButtonTest, AClickCallsTheNamedOperationOnce) {
     tap(ShopAt);
     EXPECT_EQ(counter->shops, 1);
     EXPECT_EQ(counter->plays, 1);
+
+    Input::setMousePosition(PlayAt); // the pointer over it, no button held
+    frames(10);
+    EXPECT_EQ(play->state(), UIButtonState::Hover);
+    EXPECT_GT(play->transform().localScale().x, 1.02f) << "a button under the pointer grows a little";
+    Input::setMousePosition({10, 10});
+    frames(10);
+    EXPECT_EQ(play->state(), UIButtonState::Normal);
 }
 
 TEST_F(ButtonTest, APressThatBeginsOffTheButtonOrSlidesOffIsNoClick) {

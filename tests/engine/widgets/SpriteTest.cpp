@@ -2,6 +2,7 @@
 // together on a small widget), texture coordinates follow the cuts, tiles repeat, and fills
 // show the share they are given from the side they are given.
 #include "WidgetFixture.h"
+#include "engine/resources/Template.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,43 @@ TEST_F(SpriteTest, RadialFillsSweepClockwiseFromTheTop) {
     auto points = corners();
     EXPECT_TRUE(points.count({-50, 0})) << "three quarters reach the left edge's middle";
     EXPECT_FALSE(points.count({-50, 50})) << "but not the top-left corner";
+}
+
+TEST_F(SpriteTest, AtlasDescriptionsNameTheirFramesAndSpritesFindThem) {
+    std::filesystem::create_directories(root / "Menu");
+    ASSERT_TRUE(Image(128, 64, Color{1}).writePng(root / "Menu/Atlas.png"));
+    write("Menu/Atlas.atlas.yaml", R"(
+texture: Menu/Atlas
+size: [256, 128] # full-size texels over a half-size picture
+frames:
+  - { name: Note, rect: [16, 8, 96, 64], border: [12, 12, 12, 12] }
+  - { name: Tape, rect: [128, 0, 64, 32] }
+)");
+    const auto sheet = Resources::load<UIAtlas>("Menu/Atlas");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->size(), vec2(256, 128));
+    ASSERT_NE(sheet->frame("Tape"), nullptr);
+    EXPECT_EQ(sheet->frame("Tape")->rect, vec4(128, 0, 64, 32));
+    EXPECT_EQ(sheet->frame("Glue"), nullptr);
+    EXPECT_EQ(sheet->uvAt({128, 32}), vec2(0.5f, 0.75f)) << "the picture's size does not matter";
+
+    write("Views/Note.yaml", R"(
+object: Note
+components:
+  - UIRoot: {}
+children:
+  - object: Paper
+    components:
+      - UISprite: { atlas: Menu/Atlas, sprite: Note, type: Sliced, size: [300, 200], color: "#FFF1A6" }
+)");
+    Object* note = Template::load("Views/Note")->instantiate();
+    auto* paper = note->find("Paper")->getComponent<UISprite>();
+    EXPECT_EQ(paper->frame(), sheet->frame("Note"));
+    EXPECT_EQ(paper->geometry().quadCount(), 9u);
+
+    write("Menu/Broken.atlas.yaml",
+          "texture: Menu/Atlas\nframes:\n  - { name: Big, rect: [0, 0, 300, 10] }\n");
+    EXPECT_EQ(Resources::load<UIAtlas>("Menu/Broken"), nullptr) << "a frame outside the atlas";
 }
 
 } // namespace
