@@ -24,11 +24,11 @@ kraakel_install_packages() {
 }
 
 # kraakel_build PRESET [TARGET...]
+# Presets are read from the working folder, so this works in the repository whatever the caller's.
 kraakel_build() {
     local preset=$1
     shift
-    cmake --preset "$preset" -S "$KRAAKEL_ROOT" >/dev/null || return 1
     local jobs
     jobs=$(nproc 2>/dev/null || echo 4)
-    cmake --build --preset "$preset" -j "$jobs" "$@"
+    (cd "$KRAAKEL_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs" "$@")
 }

@@ -1,8 +1,17 @@
 #include "app/Game.h"
 
+#include "app/ModuleList.h"
+#include "core/CoreComponents.h"
+#include "core/startup/StartupObjects.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Stores.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -10,24 +19,45 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/WidgetRegistration.h"
 #include "engine/widgets/Widgets.h"
+#include "toolkit/Toolkit3DComponents.h"
+#include "toolkit/facade2d/Toolkit2DRegistration.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
     engine::registerRenderComponents();
     engine::registerRenderResources();
+    engine::registerParticleComponents();
     engine::registerAudioResources();
     engine::registerAudioComponents();
+    engine::registerAnimationComponents();
+    engine::registerAnimationResources();
+    engine::registerPhysicsComponents();
+    registerCoreComponents();
+    registerCoreResources();
+    registerToolkit2DComponents();
+    registerToolkit2DResources();
+    registerToolkit3DComponents();
+    registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();
 }
 
 Game::Game(const GameOptions& options) {
     registerEverything();
+    SceneLoader::setBuildOrder({FirstScene, "MainScene", "SceneReloader"});
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
+    // Systems run in the order added: physics, clips, tweens, particles, canvases, sound, then
+    // drawing (particles and canvases before the renderer, so it draws this frame's).
+    m_world->addSystem<engine::PhysicsWorld>();
+    m_world->addSystem<engine::Animations>();
+    m_world->addSystem<engine::Tweens>();
+    m_world->addSystem<engine::Particles>();
+    m_world->addSystem<engine::Widgets>();
     const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
                                            : options.soundCard        ? engine::AudioOutputMode::Device
                                                                       : engine::AudioOutputMode::Silent;
@@ -35,9 +65,8 @@ Game::Game(const GameOptions& options) {
     if (!options.recordMix.empty() && !audio.startRecording(options.recordMix)) {
         engine::log::error("cannot record the mix into {}", options.recordMix.string());
     }
-    m_world->addSystem<engine::Widgets>(); // the canvases' draw calls are ready before drawing
     m_renderer = &m_world->addSystem<engine::Renderer>();
-    if (options.gpu) m_renderer->warmUp();
+    if (options.gpu) m_gpuReady = m_renderer->warmUp();
     if (!engine::Scenes::loadNow(FirstScene, engine::SceneMode::Single)) {
         engine::log::error("the first scene '{}' could not be loaded", FirstScene);
     }
@@ -51,10 +80,14 @@ Game::~Game() {
     engine::Stores::flushAll();
 }
 
-void Game::frame(float seconds, bool draw) { m_world->step(seconds, draw); }
+void Game::frame(float seconds, bool draw) {
+    m_world->step(seconds, draw);
+}
 
 void Game::setPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
+    // Sound holds while the application is away, and the game hears of it.
+    if (auto* audio = m_world->system<engine::AudioSystem>()) audio->suspend(paused);
     m_world->applicationPaused(paused);
 }

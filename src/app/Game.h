@@ -34,6 +34,8 @@ public:
 
     engine::World& world() { return *m_world; }
     engine::Renderer* renderer() const { return m_renderer; }
+    /// Every shader compiled (always true without a GPU, where nothing is drawn).
+    bool gpuReady() const { return m_gpuReady; }
 
     /// Every component class the game and the engine know, by name; also used by the content check.
     static void registerEverything();
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<engine::World> m_world;
     engine::Renderer* m_renderer = nullptr;
     bool m_paused = false;
+    bool m_gpuReady = true;
 };

@@ -1,9 +1,11 @@
 // The game binary: a window, real input and real time around the shared `Game`.
 
 #include "app/BuildVersion.h"
+#include "app/DesktopControls.h"
 #include "app/Game.h"
 #include "app/ResourceFolder.h"
 
+#include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EventPump.h"
@@ -16,6 +18,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <random>
 #include <cstdio>
 #include <regex>
 
@@ -61,6 +65,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Screen::setSize(width, height);
+    // No display and no driver asked for: a window would open nowhere and never be seen.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "kraakel: no display to open a window on (./play runs the game off screen instead)\n");
+        return 1;
+    }
+    // Every play differs; the drive tool seeds its runs itself.
+    engine::Random::seed(static_cast<uint32_t>(std::random_device{}()));
     if (!saveDir.empty()) engine::Device::setDataFolder(saveDir);
 
     engine::WindowSettings settings;
@@ -79,14 +90,20 @@ int main(int argc, char** argv) {
         // A desktop has no system dialog: the game draws its alerts itself.
         engine::Alert::setPresenter(std::make_unique<engine::WidgetAlert>());
         (void)devKeys; // the development keys arrive with the features they drive
+        if (!game.gpuReady()) return 1; // the renderer has said which shader failed
         engine::EventPump pump(window.get());
         engine::FramePacer pacer;
+        DesktopControls desktop;
         float frameSeconds = 1.0f / 60.0f;
         while (!g_terminate) {
             pump.pump();
             if (pump.quitRequested()) break;
+            desktop.apply();
             window->refreshSize();
             const engine::PixelRect view = window->viewport();
+            if (view.width != window->drawableSize().x || view.height != window->drawableSize().y) {
+                window->clear({0, 0, 0, 1}); // the bars around a letterboxed screen
+            }
             game.renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
             game.setPaused(pump.paused());
             game.frame(frameSeconds, true);

@@ -1,6 +1,8 @@
 #include "Driver.h"
 
 #include "app/Game.h"
+#include "core/controller/Kelvane.h"
+#include "core/events/PEventObject.h"
 
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
@@ -54,6 +56,7 @@ Driver::~Driver() {
     m_game.reset(); // quits properly: notices, teardown, last flush
     if (m_logSink) engine::log::removeSink(m_logSink);
     engine::AudioManager::played.remove(this, &Driver::soundPlayed);
+    Kelvane::eventDelivered.remove(this, &Driver::eventDelivered);
     if (!m_throwAway.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_throwAway, ignored);
@@ -85,6 +88,25 @@ void Driver::busEvent(const std::string& name, std::optional<std::string> value)
     emit(std::move(l));
 }
 
+void Driver::eventDelivered(const PEventObject& event) {
+    const auto index = static_cast<size_t>(event.m_event);
+    const auto& names = engine::EnumNames<PEvent>::names;
+    const std::string name = index < names.size() ? std::string(names[index]) : std::to_string(index);
+    std::optional<std::string> value;
+    // The payload, where it carries one number or text.
+    if (const auto* e = event.payload<IntPEventObject>()) value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<LongPEventObject>()) value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<FloatPEventObject>()) value = fmt::format("{:g}", e->m_float);
+    else if (const auto* e = event.payload<BoolPEventObject>()) value = e->m_bool ? "true" : "false";
+    else if (const auto* e = event.payload<MessagePEventObject>()) value = e->m_message;
+    else if (const auto* e = event.payload<ScorePEventObject>()) value = std::to_string(e->scoreCount);
+    else if (const auto* e = event.payload<CoinPEventObject>()) value = std::to_string(e->coinCount);
+    else if (const auto* e = event.payload<EffectTextPEventObject>()) value = e->message;
+    else if (const auto* e = event.payload<PostGamePEventObject>())
+        value = std::to_string(e->lastGameValue != 0 ? e->lastGameValue : e->lastIntGameValue);
+    busEvent(name, value);
+}
+
 void Driver::soundPlayed(std::string_view id, bool missing) {
     JsonLine l = line();
     l.add("sound", id);
@@ -92,20 +114,13 @@ void Driver::soundPlayed(std::string_view id, bool missing) {
     emit(std::move(l));
 }
 
-bool Driver::start() {
-    if (m_game) return true;
-    engine::Random::seed(m_options.seed);
-    engine::Screen::setSize(m_options.width, m_options.height);
-    engine::Device::setMemoryMB(m_options.memoryMB);
-    if (const auto kind = engine::Device::platformFromName(m_options.platform)) engine::Device::setPlatform(*kind);
-    if (!m_options.date.empty()) {
-        const auto date = engine::DateTime::parse(m_options.date);
-        if (!date) {
-            std::fprintf(stderr, "drive: --date wants YYYY-MM-DDTHH:MM:SS\n");
-            return false;
-        }
-        engine::Device::startClock(*date);
-    }
+engine::Key Driver::backKey() const {
+    // The drive tool touches the game below the desktop stand-ins: the back key is the back key.
+    return engine::Key::Back;
+}
+
+bool Driver::prepareSaveFolder() {
+    if (!m_saveFolder.empty()) return true;
     std::filesystem::path save = m_options.save;
     if (save.empty()) {
         char pattern[] = "/tmp/kraakel-drive.XXXXXX";
@@ -113,6 +128,29 @@ bool Driver::start() {
         m_throwAway = save = pattern;
     }
     std::filesystem::create_directories(save);
+    m_saveFolder = save;
+    return true;
+}
+
+bool Driver::start() {
+    if (m_game) return true;
+    if (!prepareSaveFolder()) return false;
+    engine::Random::seed(m_options.seed);
+    engine::Screen::setSize(m_options.width, m_options.height);
+    engine::Device::setMemoryMB(m_options.memoryMB);
+    if (const auto kind = engine::Device::platformFromName(m_options.platform)) engine::Device::setPlatform(*kind);
+    // The wall clock starts at --date (or now) and moves only with the frames.
+    if (!m_options.date.empty()) {
+        const auto date = engine::DateTime::parse(m_options.date);
+        if (!date) {
+            std::fprintf(stderr, "drive: --date wants YYYY-MM-DDTHH:MM:SS\n");
+            return false;
+        }
+        engine::Device::startClock(*date);
+    } else {
+        engine::Device::startClock(engine::Device::now());
+    }
+    const std::filesystem::path save = m_saveFolder;
     engine::Device::setDataFolder(save);
 
     m_logSink = engine::log::addSink([this](engine::log::Level level, std::string_view text) {
@@ -122,6 +160,7 @@ bool Driver::start() {
     });
     engine::log::setEcho(false);
     engine::AudioManager::played.add(this, &Driver::soundPlayed);
+    Kelvane::eventDelivered.add(this, &Driver::eventDelivered);
 
     engine::WindowSettings settings;
     settings.size = {m_options.width, m_options.height};
@@ -138,6 +177,7 @@ bool Driver::start() {
     if (m_window) {
         const engine::PixelRect view = m_window->viewport();
         m_game->renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
+        m_game->renderer()->setFinishEachFrame(true);
     }
     return true;
 }
@@ -151,20 +191,22 @@ void Driver::frame(bool draw) {
     if (m_backHeld) {
         // The back key goes down for one frame and comes up on the next.
         m_backHeld = false;
-        m_pendingInput.push_back([] { engine::Input::releaseKey(engine::Key::Escape); });
+        m_pendingInput.push_back([this] { engine::Input::releaseKey(backKey()); });
     }
 
+    // One world frame, drawn or not; drawing never changes what the game does.
     const bool drawNow = draw && m_window;
     const auto began = std::chrono::steady_clock::now();
-    m_game->frame(FrameSeconds, false);
-    const auto simulated = std::chrono::steady_clock::now();
-    m_simMs.push_back(std::chrono::duration<double, std::milli>(simulated - began).count());
+    m_game->frame(FrameSeconds, drawNow);
+    const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     if (drawNow) {
-        m_game->world().step(0, true);
-        m_drawMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - simulated).count());
-        m_drawsMax = std::max(m_drawsMax, m_game->renderer()->stats().drawCalls);
-        m_trianglesMax = std::max(m_trianglesMax, m_game->renderer()->stats().triangles);
+        const engine::DrawStats& drawn = m_game->renderer()->stats();
+        m_drawMs.push_back(drawn.milliseconds);
+        m_simMs.push_back(std::max(0.0, frameMs - drawn.milliseconds));
+        m_drawsMax = std::max(m_drawsMax, drawn.drawCalls);
+        m_trianglesMax = std::max(m_trianglesMax, drawn.triangles);
+    } else {
+        m_simMs.push_back(frameMs);
     }
     ++m_frame;
     m_time += FrameSeconds;
@@ -203,7 +245,10 @@ std::string Driver::statsLine() {
 bool Driver::execute(const Command& c) {
     const auto& w = c.words;
     if (c.name == "set") {
-        if (m_frame > 0) return fail(c, "the store can be set before the first frame only");
+        if (m_game) return fail(c, "the store can be set before the first frame only");
+        // Written to the save folder at once, so the game reads it as saved progress.
+        if (!prepareSaveFolder()) return fail(c, "no save folder");
+        engine::Stores::open(m_saveFolder);
         auto& store = engine::Stores::preferences();
         if (w[1] == "int") {
             const auto value = number(w[2]);
@@ -214,6 +259,7 @@ bool Driver::execute(const Command& c) {
         } else {
             return fail(c, "the type is int or text");
         }
+        if (!store.flush()) return fail(c, "could not write the store");
         return true;
     }
     if (!m_game && !start()) return false;
@@ -254,7 +300,7 @@ bool Driver::execute(const Command& c) {
         return true;
     }
     if (c.name == "back") {
-        m_pendingInput.push_back([] { engine::Input::pressKey(engine::Key::Escape); });
+        m_pendingInput.push_back([this] { engine::Input::pressKey(backKey()); });
         m_backHeld = true;
         frame(m_options.draw);
         return true;
@@ -274,7 +320,7 @@ bool Driver::execute(const Command& c) {
         JsonLine l = line();
         l.add("key", w[0]);
         if (!value) {
-            l.add("value", "");
+            l.addNull("value");
         } else if (const int* i = std::get_if<int>(value)) {
             l.add("value", static_cast<int64_t>(*i));
         } else if (const float* f = std::get_if<float>(value)) {

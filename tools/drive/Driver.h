@@ -3,6 +3,8 @@
 #pragma once
 
 #include "JsonLine.h"
+
+#include "engine/input/Key.h"
 #include "Script.h"
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <vector>
 
 class Game;
+class PEventObject;
 namespace engine {
 class Window;
 }
@@ -48,10 +51,13 @@ public:
 
 private:
     void soundPlayed(std::string_view id, bool missing);
+    void eventDelivered(const PEventObject& event);
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     bool execute(const Command& command);
     bool start();
+    bool prepareSaveFolder();
+    engine::Key backKey() const;
     void frame(bool draw);
     void emit(JsonLine line);
     JsonLine line() const;
@@ -61,6 +67,7 @@ private:
 
     DriveOptions m_options;
     std::filesystem::path m_throwAway;
+    std::filesystem::path m_saveFolder;
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<Game> m_game;
     int64_t m_frame = 0;

@@ -56,6 +56,12 @@ JsonLine& JsonLine::add(std::string_view name, int64_t number) {
     return *this;
 }
 
+JsonLine& JsonLine::addNull(std::string_view name) {
+    key(name);
+    m_body += "null";
+    return *this;
+}
+
 JsonLine& JsonLine::add(std::string_view name, bool flag) {
     key(name);
     m_body += flag ? "true" : "false";

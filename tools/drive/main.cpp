@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     options.width = std::stoi(match[1]);
     options.height = std::stoi(match[2]);
     options.resources = resourceFolder(argv[0]);
+    // Off screen always: a window of the drive tool must never appear on anyone's desktop.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     std::stringstream text;
     if (scriptPath == "-") {

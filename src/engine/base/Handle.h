@@ -23,6 +23,8 @@ public:
     virtual ~Handled();
 
     HandleId handle() const { return m_handle; }
+    /// Destroyed, and gone at the end of this frame: signals no longer call it.
+    virtual bool isGoing() const { return false; }
 
     /// The live target of `id`, or nullptr once it is gone.
     static Handled* resolve(HandleId id);

@@ -3,7 +3,7 @@
 /// A listener is an owner and a method, so the same pair can be removed again. Listeners are
 /// called in subscription order; a raise walks the list as it was when it began (a listener
 /// added or removed meanwhile takes effect from the next raise), and skips listeners whose owner
-/// has been destroyed. Raising allocates nothing; adding and removing copy the list.
+/// has been destroyed, also earlier in the same frame or the same raise. Raising allocates nothing; adding and removing copy the list.
 #pragma once
 
 #include "engine/base/Handle.h"
@@ -39,7 +39,10 @@ public:
         const std::shared_ptr<const std::vector<Listener>> snapshot = m_listeners;
         if (!snapshot) return;
         for (const Listener& listener : *snapshot) {
-            if (listener.tracked && Handled::resolve(listener.ownerHandle) == nullptr) continue;
+            if (listener.tracked) {
+                const Handled* owner = Handled::resolve(listener.ownerHandle);
+                if (owner == nullptr || owner->isGoing()) continue;
+            }
             listener.call(listener, args...);
         }
     }

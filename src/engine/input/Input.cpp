@@ -129,9 +129,7 @@ bool Input::keyDown(Key key) {
 bool Input::keyUp(Key key) {
     return s.keyWentUp[keyIndex(key)];
 }
-bool Input::backDown() {
-    return keyDown(Key::Back) || keyDown(Key::Escape);
-}
+bool Input::backDown() { return keyDown(Key::Back); }
 
 bool Input::anyKey() {
     const auto held = [](bool b) { return b; };

@@ -47,7 +47,7 @@ public:
     /// Went down, or up, this frame.
     static bool keyDown(Key key);
     static bool keyUp(Key key);
-    /// The back key went down this frame: `Key::Back`, or Escape, which stands for it on a desktop.
+    /// The back key went down this frame (on a desktop the game maps Escape onto it).
     static bool backDown();
     /// A key or mouse button is held; or went down this frame.
     static bool anyKey();

@@ -16,7 +16,7 @@ enum class Key {
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Minus, Equals, Comma, Period, Slash,
-    /// The phone's back button; Escape stands for it on a desktop (see `Input::backDown`).
+    /// The phone's back button; on a desktop the game maps Escape onto it.
     Back,
     Count
 };

@@ -62,7 +62,7 @@ vec2 Camera::targetSize() const {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-PixelRect Camera::pixelRect() const {
+ScreenRect Camera::pixelRect() const {
     const vec2 size = targetSize();
     const float x0 = std::clamp(m_viewportRect.x, 0.0f, 1.0f), y0 = std::clamp(m_viewportRect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(m_viewportRect.x + m_viewportRect.z, 0.0f, 1.0f);
@@ -71,7 +71,7 @@ PixelRect Camera::pixelRect() const {
 }
 
 float Camera::aspect() const {
-    const PixelRect rect = pixelRect();
+    const ScreenRect rect = pixelRect();
     return rect.height > 0 ? rect.width / rect.height : 1.0f;
 }
 
@@ -136,13 +136,13 @@ vec3 Camera::screenToWorldPoint(vec3 screen) const {
 }
 
 vec3 Camera::screenToViewportPoint(vec3 screen) const {
-    const PixelRect r = pixelRect();
+    const ScreenRect r = pixelRect();
     return {r.width > 0 ? (screen.x - r.x) / r.width : 0.0f,
             r.height > 0 ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 vec3 Camera::viewportToScreenPoint(vec3 viewport) const {
-    const PixelRect r = pixelRect();
+    const ScreenRect r = pixelRect();
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 

@@ -29,8 +29,9 @@ template <> struct EnumNames<ClearMode> {
     static constexpr std::array<std::string_view, 3> names{"color", "depthOnly", "nothing"};
 };
 
-/// A rectangle in pixels, x and y of its bottom-left corner.
-struct PixelRect {
+/// A rectangle in screen pixels (or a target texture's), as floats: x and y of its bottom-left
+/// corner. Not the window's whole-pixel `PixelRect`.
+struct ScreenRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
@@ -75,7 +76,7 @@ public:
 
     // ---- derived --------------------------------------------------------------------------------
     /// The viewport rectangle in pixels of the screen (or of the target texture).
-    PixelRect pixelRect() const;
+    ScreenRect pixelRect() const;
     /// Width over height of the pixel rectangle.
     float aspect() const;
     mat4 worldToCameraMatrix() const;

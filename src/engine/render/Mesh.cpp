@@ -60,6 +60,27 @@ void Mesh::setIndices(std::vector<uint32_t> indices) {
     m_gpu->dirty |= MeshGpu::Indices;
 }
 
+void Mesh::assignPositions(std::span<const vec3> positions) {
+    const size_t count = positions.size();
+    if (count != m_positions.size()) {
+        setPositions(std::vector<vec3>(positions.begin(), positions.end()));
+        return;
+    }
+    std::copy(positions.begin(), positions.end(), m_positions.begin());
+    m_gpu->dirty |= MeshGpu::Positions;
+    changed();
+}
+
+void Mesh::assignColors(std::span<const Color> colors) {
+    m_colors.assign(colors.begin(), colors.end());
+    m_gpu->dirty |= MeshGpu::Colors;
+}
+
+void Mesh::assignUvs(std::span<const vec2> uvs) {
+    m_uvs.assign(uvs.begin(), uvs.end());
+    m_gpu->dirty |= MeshGpu::Uvs;
+}
+
 void Mesh::clear() {
     m_positions.clear();
     m_normals.clear();

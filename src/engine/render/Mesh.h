@@ -42,6 +42,11 @@ public:
     void setIndices(std::vector<uint32_t> indices);
     /// Everything gone: no vertices, no triangles.
     void clear();
+    /// The same as the setters above, copying into the mesh's own arrays: a layer rewritten every
+    /// frame at the same length allocates nothing.
+    void assignPositions(std::span<const vec3> positions);
+    void assignColors(std::span<const Color> colors);
+    void assignUvs(std::span<const vec2> uvs);
 
     std::span<const vec3> positions() const { return m_positions; }
     std::span<const vec3> normals() const { return m_normals; }

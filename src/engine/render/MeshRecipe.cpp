@@ -10,16 +10,19 @@
 
 namespace engine {
 
+std::string MeshPart::problem() const {
+    if (!Palette::find(color)) return fmt::format("unknown colour '{}'", color);
+    if (shape == Shape::Lathe && profile.size() < 2) return "a lathe needs two or more profile points";
+    if (shape == Shape::Extrusion && outline.size() < 3)
+        return "an extrusion needs three or more outline points";
+    return {};
+}
+
 std::string MeshRecipe::problem() const {
     if (parts.empty()) return "no parts";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const MeshPart& part = parts[i];
-        if (!Palette::find(part.color)) return fmt::format("part {}: unknown colour '{}'", i + 1, part.color);
-        if (part.shape == Shape::Lathe && part.profile.size() < 2)
-            return fmt::format("part {}: a lathe needs two or more profile points", i + 1);
-        if (part.shape == Shape::Extrusion && part.outline.size() < 3)
-            return fmt::format("part {}: an extrusion needs three or more outline points", i + 1);
-    }
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (const std::string problem = parts[i].problem(); !problem.empty())
+            return fmt::format("part {}: {}", i + 1, problem);
     return {};
 }
 

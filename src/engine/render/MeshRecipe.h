@@ -62,6 +62,8 @@ struct MeshPart {
         f.add("outline", outline).add("depth", depth).add("position", position).add("rotation", rotation);
         f.add("scale", scale).add("color", color).add("gradient", gradient);
     }
+    /// What is wrong with this part on its own ("unknown colour 'tael'"), or empty.
+    std::string problem() const;
 };
 
 struct MeshRecipe {

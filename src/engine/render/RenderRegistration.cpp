@@ -12,6 +12,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentTypes.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 void registerRenderComponents() {
@@ -28,9 +30,18 @@ void registerRenderResources() {
     Resources::addLoader<Mesh>({".mesh.yaml"}, [](const LoadRequest& request) -> std::shared_ptr<Resource> {
         MeshRecipe recipe;
         if (!Resources::readFields(request, [&recipe](Fields& f) { recipe.describe(f); })) return nullptr;
-        if (const std::string problem = recipe.problem(); !problem.empty()) {
-            log::error("{}: {}", request.file.string(), problem);
+        // What the reader cannot see (colour names, too few points) is told at the faulty part's line.
+        if (recipe.parts.empty()) {
+            log::error("{}:{}: {}", request.file.string(), Resources::lineOf(request, "parts"),
+                       recipe.problem());
             return nullptr;
+        }
+        for (size_t i = 0; i < recipe.parts.size(); ++i) {
+            if (const std::string problem = recipe.parts[i].problem(); !problem.empty()) {
+                log::error("{}:{}: {}", request.file.string(),
+                           Resources::lineOf(request, fmt::format("parts[{}]", i)), problem);
+                return nullptr;
+            }
         }
         return Mesh::fromRecipe(recipe);
     });

@@ -7,7 +7,7 @@ namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, bool withDepth) : m_withDepth(withDepth) {
     setSize(std::max(width, 1), std::max(height, 1));
-    setWrapMode(WrapMode::Clamp);
+    setWrapMode(TextureWrap::Clamp);
 }
 
 void RenderTexture::resize(int width, int height) {
@@ -40,8 +40,8 @@ uint32_t RenderTexture::gpuTexture() {
     }
     // No mipmaps: the picture changes every frame it is drawn into.
     const GLint filter = filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint wrap = wrapMode() == WrapMode::Clamp    ? GL_CLAMP_TO_EDGE
-                       : wrapMode() == WrapMode::Mirror ? GL_MIRRORED_REPEAT
+    const GLint wrap = wrapMode() == TextureWrap::Clamp    ? GL_CLAMP_TO_EDGE
+                       : wrapMode() == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
                                                         : GL_REPEAT;
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -58,10 +58,12 @@ uint32_t RenderTexture::gpuFramebuffer() {
 }
 
 Image RenderTexture::readPixels() {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    // No GL call at all without a GPU: there is no context to ask.
+    if (!gpu::available()) return {};
     const GLuint framebuffer = gpuFramebuffer();
     if (!framebuffer) return {};
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     std::vector<uint8_t> rgba(static_cast<size_t>(width()) * height() * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -181,6 +182,7 @@ void Renderer::animate() {
 
 void Renderer::draw(float) {
     m_stats = {};
+    const auto began = std::chrono::steady_clock::now();
     if (!m->ready) {
         if (m->failed || !gpu::detect() || !warmUp()) return;
     }
@@ -216,11 +218,13 @@ void Renderer::draw(float) {
     m->drewFrame = true;
     m->items.clear();
     m->blobCasters.clear();
+    if (m_finishEachFrame) glFinish();
+    m_stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Renderer::drawCamera(Camera& camera) {
     // ---- target and viewport ----
-    const PixelRect rect = camera.pixelRect();
+    const ScreenRect rect = camera.pixelRect();
     GLint x = 0, y = 0, width = 0, height = 0;
     if (const auto& texture = camera.targetTexture()) {
         const GLuint framebuffer = texture->gpuFramebuffer();

@@ -23,6 +23,7 @@ struct DrawStats {
     int cameras = 0;
     int renderersDrawn = 0;
     int renderersCulled = 0; // outside a camera's view (each camera counts its own)
+    double milliseconds = 0; // spent in drawing (on the GPU too when finishing each frame)
 };
 
 class Renderer : public WorldSystem {
@@ -48,6 +49,9 @@ public:
     bool writeScreenshot(const std::filesystem::path& file) const;
 
     const DrawStats& stats() const { return m_stats; }
+    /// Waits for the GPU at the end of every drawn frame, so `stats().milliseconds` is the whole
+    /// cost of drawing (for measuring; a real frame lets the swap do that).
+    void setFinishEachFrame(bool finish) { m_finishEachFrame = finish; }
 
     /// Visibility: each renderer's `isVisible` against all cameras, and the notices that follow.
     void animate() override;
@@ -60,6 +64,7 @@ private:
 
     std::unique_ptr<State> m;
     DrawStats m_stats;
+    bool m_finishEachFrame = false;
 };
 
 } // namespace engine

@@ -41,7 +41,7 @@ void Texture::setFilterMode(FilterMode mode) {
     m_gpu->settingsDirty = true;
 }
 
-void Texture::setWrapMode(WrapMode mode) {
+void Texture::setWrapMode(TextureWrap mode) {
     m_wrap = mode;
     m_gpu->settingsDirty = true;
 }
@@ -66,8 +66,8 @@ uint32_t Texture::gpuTexture() {
     const GLint minify = m_filter == FilterMode::Point ? GL_NEAREST
                          : mipmaps                     ? GL_LINEAR_MIPMAP_LINEAR
                                                        : GL_LINEAR;
-    const GLint wrap = m_wrap == WrapMode::Clamp    ? GL_CLAMP_TO_EDGE
-                       : m_wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT
+    const GLint wrap = m_wrap == TextureWrap::Clamp    ? GL_CLAMP_TO_EDGE
+                       : m_wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
                                                     : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);

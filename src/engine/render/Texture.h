@@ -15,7 +15,7 @@ namespace engine {
 struct TextureGpu;
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class WrapMode { Repeat, Clamp, Mirror };
+enum class TextureWrap { Repeat, Clamp, Mirror };
 
 class Texture : public Resource {
 public:
@@ -42,8 +42,8 @@ public:
 
     FilterMode filterMode() const { return m_filter; }
     void setFilterMode(FilterMode mode);
-    WrapMode wrapMode() const { return m_wrap; }
-    void setWrapMode(WrapMode mode);
+    TextureWrap wrapMode() const { return m_wrap; }
+    void setWrapMode(TextureWrap mode);
 
     /// The GL texture to sample, uploaded if it changed; 0 without a GPU. Internal to the renderer.
     virtual uint32_t gpuTexture();
@@ -57,7 +57,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     FilterMode m_filter = FilterMode::Bilinear;
-    WrapMode m_wrap = WrapMode::Repeat;
+    TextureWrap m_wrap = TextureWrap::Repeat;
     std::unique_ptr<TextureGpu> m_gpu;
 };
 

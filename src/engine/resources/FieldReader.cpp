@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fmt/format.h>
 
 namespace engine {
@@ -261,6 +262,37 @@ bool Resources::readFields(const LoadRequest& request, const std::function<void(
     FieldReader reader(file, nullptr);
     reader.readMap(*document, describe, request.path);
     return !file.failed();
+}
+
+int Resources::lineOf(const LoadRequest& request, std::string_view where) {
+    ContentFile file(request.file);
+    const std::optional<YAML::Node> document = file.parse();
+    if (!document) return 1;
+    // Lookups go through a const node: yaml-cpp adds a missing key to a non-const map it is asked
+    // about. And `node = other` would write into the document: `reset` moves the node instead.
+    YAML::Node node = *document;
+    size_t at = 0;
+    while (at < where.size()) {
+        const YAML::Node current = node;
+        if (where[at] == '[') {
+            const size_t close = where.find(']', at);
+            size_t index = 0;
+            if (close == std::string_view::npos ||
+                std::from_chars(where.data() + at + 1, where.data() + close, index).ec != std::errc{} ||
+                !current.IsSequence() || index >= current.size())
+                break;
+            node.reset(current[index]);
+            at = close + 1;
+        } else {
+            if (where[at] == '.') ++at;
+            const size_t end = std::min(where.find_first_of(".[", at), where.size());
+            const std::string key(where.substr(at, end - at));
+            if (!current.IsMap() || !current[key]) break;
+            node.reset(current[key]);
+            at = end;
+        }
+    }
+    return ContentFile::lineOf(node);
 }
 
 } // namespace engine

@@ -245,6 +245,6 @@ size_t Resources::cachedCount() {
 }
 
 // ---- content files ------------------------------------------------------------------------------
-// readFields lives in FieldReader.cpp, beside the reading of YAML values.
+// readFields and lineOf live in FieldReader.cpp, beside the reading of YAML values.
 
 } // namespace engine

@@ -45,7 +45,8 @@ public:
     template <class T> static void addContentLoader(std::vector<std::string> endings) {
         addLoader<T>(std::move(endings), [](const LoadRequest& request) -> std::shared_ptr<Resource> {
             auto resource = std::make_shared<T>();
-            if (!readFields(request, [&resource](Fields& fields) { resource->describe(fields); })) return nullptr;
+            if (!readFields(request, [&resource](Fields& fields) { resource->describe(fields); }))
+                return nullptr;
             if constexpr (requires { resource->afterLoad(); }) {
                 if (!resource->afterLoad()) return nullptr;
             }
@@ -55,6 +56,11 @@ public:
     /// Reads a YAML content file into the fields that `describe` lists. Logs "file:line: reason"
     /// and answers false on a syntax error, an unknown key, a wrong type or a missing resource.
     static bool readFields(const LoadRequest& request, const std::function<void(Fields&)>& describe);
+    /// For a loader's own checks after `readFields`: the 1-based line in the content file where
+    /// the value at `where` starts, written as the reader's messages write it ("parts[1]",
+    /// "parts[1].color"; empty for the whole file). Where the path leads nowhere, the line of the
+    /// last part of it that exists. Reads the file again, so it is for faults, not for every load.
+    static int lineOf(const LoadRequest& request, std::string_view where);
 
     /// The resource of class T at `path`, loaded on first use; nullptr when there is none.
     template <class T> static std::shared_ptr<T> load(std::string_view path) {
@@ -65,10 +71,12 @@ public:
     /// Every resource of class T below `folder`, recursively, sorted by path.
     template <class T> static std::vector<std::shared_ptr<T>> loadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> typed;
-        for (auto& r : loadAll(typeid(T), folder)) typed.push_back(std::static_pointer_cast<T>(r));
+        for (auto& r : loadAll(typeid(T), folder))
+            typed.push_back(std::static_pointer_cast<T>(r));
         return typed;
     }
-    static std::vector<std::shared_ptr<Resource>> loadAll(const std::type_info& type, std::string_view folder);
+    static std::vector<std::shared_ptr<Resource>> loadAll(const std::type_info& type,
+                                                          std::string_view folder);
 
     /// Whether a file exists for class T at `path` (without loading it).
     template <class T> static bool exists(std::string_view path) { return exists(typeid(T), path); }

@@ -11,6 +11,8 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return m_object->transform(); }
 
+bool Component::isGoing() const { return m_destroyPending || (m_object && m_object->isGoing()); }
+
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

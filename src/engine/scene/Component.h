@@ -39,6 +39,8 @@ public:
     /// Enabled, on an object active in the hierarchy, and awake.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return m_destroyPending; }
+    /// This component, or its object or an ancestor, is destroyed and goes at the end of the frame.
+    bool isGoing() const override;
 
     // ---- hooks ----------------------------------------------------------------------------------
     virtual void awake() {}

@@ -60,6 +60,12 @@ void Object::setSceneRecursively(Scene* scene) {
     for (Transform* child : m_transform.children()) child->object().setSceneRecursively(scene);
 }
 
+bool Object::isGoing() const {
+    for (const Object* o = this; o; o = o->parent())
+        if (o->m_destroyPending) return true;
+    return false;
+}
+
 Object* Object::parent() const { return m_transform.parent() ? &m_transform.parent()->object() : nullptr; }
 
 void Object::setLayer(int layer) {

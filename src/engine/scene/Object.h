@@ -66,6 +66,8 @@ public:
     /// Part of a template: never wakes, never updates.
     bool isTemplate() const { return m_isTemplate; }
     bool isDestroyed() const { return m_destroyPending; }
+    /// This object or an ancestor is destroyed and goes at the end of the frame.
+    bool isGoing() const override;
 
     /// A descendant by a "/"-separated path of names (inactive ones too); nullptr when none.
     Object* find(std::string_view path) const;

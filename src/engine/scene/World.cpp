@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -225,7 +226,6 @@ bool World::exists() { return g_current != nullptr; }
 
 World::~World() {
     m_internals->tearingDown = true;
-    applicationQuitting();
     // Tear every scene down, hooks included, then drop templates and the rest.
     for (Object* root : roots()) destroy(root);
     runDestruction();
@@ -334,8 +334,7 @@ void World::step(float realSeconds, bool draw) {
     runFrameHooks(true);
     for (auto& system : m_systems) system->animate();
     if (draw) {
-        const float interpolation =
-            Time::fixedDeltaTime() > 0 ? std::clamp(m_fixedAccumulator / Time::fixedDeltaTime(), 0.0f, 1.0f) : 1.0f;
+        const float interpolation = fixedStepFraction();
         for (auto& system : m_systems) system->draw(interpolation);
     }
     m_internals->runRoutines(true);
@@ -346,6 +345,10 @@ void World::step(float realSeconds, bool draw) {
     m_internals->endOfFrameWork.clear();
     for (auto& w : work) w();
     runDestruction();
+}
+
+float World::fixedStepFraction() const {
+    return Time::fixedDeltaTime() > 0 ? std::clamp(m_fixedAccumulator / Time::fixedDeltaTime(), 0.0f, 1.0f) : 1.0f;
 }
 
 void World::runStarts() {
@@ -419,19 +422,31 @@ void World::runDestruction() {
             Object* object = ref.get();
             if (!object) continue;
             // Switch the subtree off first (disable hooks, routines stop), then the destruction
-            // hooks, parents before children, then free it.
+            // hooks, parents before children, then free it. A hook may hang new objects under the
+            // dying tree: they go with it, after their own hooks.
             object->m_activeSelf = false;
             object->updateActiveInHierarchy(false);
-            std::vector<Object*> subtree{object};
-            for (size_t i = 0; i < subtree.size(); ++i)
-                for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->object());
-            for (Object* o : subtree) o->m_destroyPending = true;
-            for (Object* o : subtree) {
-                for (size_t i = 0; i < o->m_components.size(); ++i) {
-                    Component& c = *o->m_components[i];
-                    w.forget(c);
-                    c.m_destroyPending = true;
-                    if (c.m_awoken) c.onDestroy();
+            std::vector<Object*> subtree;
+            std::unordered_set<Object*> seen;
+            bool grew = true;
+            while (grew) {
+                grew = false;
+                std::vector<Object*> walk{object};
+                for (size_t i = 0; i < walk.size(); ++i)
+                    for (Transform* child : walk[i]->transform().children()) walk.push_back(&child->object());
+                for (Object* o : walk) {
+                    if (!seen.insert(o).second) continue;
+                    grew = true;
+                    subtree.push_back(o);
+                    o->m_destroyPending = true;
+                    if (o != object) o->updateActiveInHierarchy(false);
+                    for (size_t i = 0; i < o->m_components.size(); ++i) {
+                        Component& c = *o->m_components[i];
+                        w.notifyDisabled(c);
+                        w.forget(c);
+                        c.m_destroyPending = true;
+                        if (c.m_awoken) c.onDestroy();
+                    }
                 }
             }
             object->transform().setParent(nullptr, false);

@@ -53,7 +53,7 @@ enum class SceneMode { Single, Additive };
 class World {
 public:
     World();
-    ~World(); // tears every scene down: notices, then destruction hooks
+    ~World(); // tears every scene down: disable and destruction hooks (quit notices are the app's)
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -62,6 +62,8 @@ public:
 
     /// Runs one frame of `realSeconds`; draws when `draw` is set.
     void step(float realSeconds, bool draw = true);
+    /// How far (0..1) this frame lies past the last physics step: what `draw` is handed.
+    float fixedStepFraction() const;
 
     // ---- systems --------------------------------------------------------------------------------
     /// Adds a system; the world keeps it. Systems run in the order added.
@@ -79,12 +81,13 @@ public:
     }
 
     // ---- scenes ---------------------------------------------------------------------------------
-    /// Makes a new empty scene; it becomes the active one unless `additive`.
+    /// Makes a new empty scene and makes it the active one.
     Scene& createScene(std::string name);
     Scene* activeScene() const { return m_activeScene; }
     void setActiveScene(Scene& scene) { m_activeScene = &scene; }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return m_scenes; }
-    /// Destroys every object of `scene` now (hooks run) and forgets it.
+    /// Destroys every object of `scene` now (hooks run) and forgets it. Call it between frames or
+    /// from end-of-frame work (as scene loads do), never from a hook in the middle of a frame.
     void unloadScene(Scene& scene);
     /// Frees an unplaced object or a template root and its subtree at once; no hooks run, as
     /// such objects never woke. Used by templates when their resource goes.

@@ -27,7 +27,7 @@ std::shared_ptr<UIAtlas> UIAtlas::rounded(int texels, float radius) {
     }
     auto texture = std::make_shared<Texture>(std::move(image));
     texture->setName("Rounded");
-    texture->setWrapMode(WrapMode::Clamp);
+    texture->setWrapMode(TextureWrap::Clamp);
     const float border = std::ceil(radius);
     return std::make_shared<UIAtlas>(
         texture, std::vector<UIAtlasFrame>{{"Rounded", vec4(0, 0, texels, texels), vec4(border)}});

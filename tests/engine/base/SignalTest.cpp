@@ -77,6 +77,20 @@ TEST_F(Signals, SkipDestroyedOwners) {
     EXPECT_EQ(heard, (std::vector<std::string>{"b3"}));
 }
 
+TEST_F(Signals, AListenerDestroyedEarlierInTheSameRaiseIsNotCalled) {
+    struct Killer : Component {
+        Ref<Object> victim;
+        void hear(int) { destroy(victim.get()); }
+    };
+    Killer* killer = Object::create("killer")->addComponent<Killer>();
+    Listener* victim = make("victim");
+    killer->victim = &victim->object();
+    signal.add(killer, &Killer::hear);
+    signal.add(victim, &Listener::hear);
+    signal.raise(1);
+    EXPECT_TRUE(heard.empty()) << "destroyed this frame, so no longer listening";
+}
+
 TEST_F(Signals, PlainOwnersAndFreeFunctions) {
     Plain plain;
     static int freeCalls = 0;

@@ -164,19 +164,17 @@ TEST_F(InputFrames, KeyPressedAndReleasedInOneFrameIsDownAndUpButNotHeld) {
     EXPECT_FALSE(Input::key(Key::Space));
 }
 
-TEST_F(InputFrames, EscapeAndThePhonesBackKeyAreTheBackKey) {
-    for (Key key : {Key::Escape, Key::Back}) {
-        SetUp();
-        nextFrame();
-        EXPECT_FALSE(Input::backDown());
-        Input::pressKey(key);
-        EXPECT_TRUE(Input::backDown()) << keyName(key);
-        nextFrame();
-        EXPECT_FALSE(Input::backDown()) << "held is not pressed again";
-    }
+TEST_F(InputFrames, ThePhonesBackKeyIsTheBackKey) {
+    nextFrame();
+    EXPECT_FALSE(Input::backDown());
+    Input::pressKey(Key::Back);
+    EXPECT_TRUE(Input::backDown());
+    nextFrame();
+    EXPECT_FALSE(Input::backDown()) << "held is not pressed again";
     nextFrame();
     Input::pressKey(Key::Backspace);
-    EXPECT_FALSE(Input::backDown());
+    Input::pressKey(Key::Escape);
+    EXPECT_FALSE(Input::backDown()) << "Escape is the back key only through the desktop controls";
 }
 
 TEST_F(InputFrames, MouseButtonsCountAsKeysAndWheelLastsOneFrame) {

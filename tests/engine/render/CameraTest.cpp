@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/base/Screen.h"
+#include "engine/platform/Letterbox.h" // its PixelRect and the camera's ScreenRect meet in one file
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/World.h"
 
@@ -102,6 +103,8 @@ TEST_F(CameraTest, RayFromTheScreenCentreRunsAlongTheView) {
 TEST_F(CameraTest, ViewportRectAndTargetTextureSetThePixelsConvertedTo) {
     Camera& camera = makeCamera();
     camera.setViewportRect({0.5f, 0, 0.5f, 1}); // the right half of the screen
+    const ScreenRect half = camera.pixelRect();
+    EXPECT_EQ((vec4{half.x, half.y, half.width, half.height}), (vec4{100, 0, 100, 100}));
     expectNear(camera.screenToViewportPoint({150, 25, 1}), {0.5f, 0.25f, 1});
     EXPECT_NEAR(camera.aspect(), 1.0f, 1e-6f);
     camera.setViewportRect({0, 0, 1, 1});

@@ -182,7 +182,7 @@ TEST_F(FrameTest, TextureOffsetAndScalePickAFrameOfTheTexture) {
     strip->setPixel(0, 0, {1, 0, 0, 1});
     strip->setPixel(1, 0, {0, 0, 1, 1});
     strip->setFilterMode(FilterMode::Point);
-    strip->setWrapMode(WrapMode::Clamp);
+    strip->setWrapMode(TextureWrap::Clamp);
     makeCamera();
     auto material = flat({1, 1, 1, 1});
     material->setMainTexture(strip);
@@ -354,7 +354,8 @@ TEST_F(LookTest, ALitSceneOfRecipePropsLooksBrightWithSoftContactShadows) {
     place(stool(), {1.4f, 0, -1.2f}, 0, 1.6f);
 
     const Image image = frame();
-    ASSERT_TRUE(image.writePng("lit.png"));   // beside the test, to be looked at
+    // Kept in the test's build folder, to be looked at.
+    ASSERT_TRUE(image.writePng(std::filesystem::path(KRAAKEL_TEST_OUTPUT_DIR) / "lit.png"));
     EXPECT_LE(renderer.stats().drawCalls, 4); // three props and one batch of shadows
     // Room 3 boxes; desk 3 bevelled boxes and 4 legs; stool a bevelled 10-sided seat and 3
     // five-sided legs; 2 contact shadows.

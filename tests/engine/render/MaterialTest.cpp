@@ -1,13 +1,13 @@
 // Materials: named properties, queues, and the copy a renderer makes before changing its own.
 #include "engine/render/Material.h"
 
+#include "../platform/TempFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -121,18 +121,15 @@ TEST_F(RendererMaterialTest, ARendererWithoutAMaterialGetsAPlainLitOneToChange) 
 }
 
 TEST(MaterialFileTest, AMaterialFileLoadsItsShaderColourTextureFrameAndProperties) {
-#ifdef KRAAKEL_NO_CONTENT_FILES
-    GTEST_SKIP() << "content files are read by the resources service, not built here";
-#endif
-    const auto root = std::filesystem::temp_directory_path() / "kraakel-material-file";
+    const TempFolder root;
     std::filesystem::create_directories(root / "Materials");
     ASSERT_TRUE(Image(4, 2, Color{0, 1, 0, 1}).writePng(root / "Materials/Stripes.png"));
-    std::ofstream(root / "Materials/Glass.mat.yaml") << "shader: transparent\n"
-                                                        "color: \"#FF000080\"\n"
-                                                        "mainTexture: Materials/Stripes\n"
-                                                        "textureOffset: [0.5, 0]\n"
-                                                        "floats: [{ name: _Rim, value: 0.4 }]\n";
-    Resources::setRoot(root);
+    writeFile(root / "Materials/Glass.mat.yaml", "shader: transparent\n"
+                                                 "color: \"#FF000080\"\n"
+                                                 "mainTexture: Materials/Stripes\n"
+                                                 "textureOffset: [0.5, 0]\n"
+                                                 "floats: [{ name: _Rim, value: 0.4 }]\n");
+    Resources::setRoot(root.path());
     registerRenderResources();
     const auto glass = Resources::load<Material>("Materials/Glass");
     ASSERT_NE(glass, nullptr);
@@ -144,7 +141,6 @@ TEST(MaterialFileTest, AMaterialFileLoadsItsShaderColourTextureFrameAndPropertie
     EXPECT_EQ(glass->mainTextureOffset(), (vec2{0.5f, 0}));
     EXPECT_FLOAT_EQ(glass->getFloat("_Rim"), 0.4f);
     EXPECT_EQ(glass->renderQueue(), RenderQueue::Transparent);
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

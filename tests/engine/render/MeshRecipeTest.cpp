@@ -1,12 +1,15 @@
-// Model recipes: part shapes, their triangle counts, bounds, faces turned outwards, colours.
+// Model recipes: part shapes, their triangle counts, bounds, faces turned outwards, colours; and
+// recipe files, whose faults are told at the line of the part at fault.
 #include "engine/render/MeshRecipe.h"
 
+#include "../platform/TempFolder.h"
+#include "engine/base/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/resources/Resources.h"
 
-#include <fstream>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -183,25 +186,76 @@ TEST(MeshRecipeTest, ARecipeNamesWhatIsWrongWithIt) {
     EXPECT_TRUE((MeshRecipe{{box({1, 1, 1})}}.problem().empty()));
 }
 
-TEST(MeshRecipeTest, AMeshRecipeFileLoadsAsOneMesh) {
-#ifdef KRAAKEL_NO_CONTENT_FILES
-    GTEST_SKIP() << "content files are read by the resources service, not built here";
-#endif
-    const auto root = std::filesystem::temp_directory_path() / "kraakel-mesh-recipe";
-    std::filesystem::create_directories(root / "Models");
-    std::ofstream(root / "Models/Stool.mesh.yaml")
-        << "parts:\n"
-           "  - { shape: cylinder, radius: 0.6, height: 0.2, sides: 8,"
-           " bevel: 0.05, position: [0, 1.4, 0], color: warmWood }\n"
-           "  - { shape: box, size: [0.12, 1.3, 0.12], position: [0.3, 0.65, 0],"
-           " color: darkWood }\n";
-    Resources::setRoot(root);
-    registerRenderResources();
+/// A resources folder of its own with the render loaders, and the errors logged while loading.
+class MeshRecipeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::setRoot(folder.path());
+        registerRenderResources();
+        m_sink = log::addSink([this](log::Level level, std::string_view text) {
+            if (level == log::Level::Error) errors.emplace_back(text);
+        });
+    }
+    void TearDown() override { log::removeSink(m_sink); }
+
+    /// Writes Models/<name>.mesh.yaml and answers the file's full name.
+    std::string write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(folder / "Models");
+        const auto file = folder / ("Models/" + name + ".mesh.yaml");
+        writeFile(file, text);
+        return file.string();
+    }
+
+    TempFolder folder;
+    std::vector<std::string> errors;
+
+private:
+    int m_sink = 0;
+};
+
+TEST_F(MeshRecipeFileTest, AMeshRecipeFileLoadsAsOneMesh) {
+    write("Stool", "parts:\n"
+                   "  - { shape: cylinder, radius: 0.6, height: 0.2, sides: 8,"
+                   " bevel: 0.05, position: [0, 1.4, 0], color: warmWood }\n"
+                   "  - { shape: box, size: [0.12, 1.3, 0.12], position: [0.3, 0.65, 0],"
+                   " color: darkWood }\n");
     const auto mesh = Resources::load<Mesh>("Models/Stool");
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->triangleCount(), 60u + 12u);
     EXPECT_NEAR(mesh->bounds().max().y, 1.5f, 1e-5f);
-    std::filesystem::remove_all(root);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MeshRecipeFileTest, AFaultyRecipeFailsWithOneErrorAtTheLineOfThePartAtFault) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Misspelt", // a fault in the second of two one-line parts
+         "# a desk\n"
+         "parts:\n"
+         "  - { shape: box, color: steel }\n"
+         "  - { shape: box, color: warmWod }\n",
+         4, "unknown colour 'warmWod'"},
+        {"ShortLathe", // a part written over several lines is told at its first
+         "parts:\n"
+         "  - shape: box\n"
+         "  - shape: lathe\n"
+         "    profile: [[0.5, 0]]\n"
+         "    color: cream\n",
+         3, "a lathe needs two or more profile points"},
+        {"Empty", "# nothing yet\n\nparts: []\n", 3, "no parts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        const std::string file = write(c.name, c.text);
+        EXPECT_EQ(Resources::load<Mesh>(std::string("Models/") + c.name), nullptr);
+        EXPECT_EQ(errors, std::vector<std::string>{fmt::format("{}:{}: {}", file, c.line, c.reason)});
+    }
 }
 
 } // namespace

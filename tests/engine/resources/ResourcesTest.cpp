@@ -64,5 +64,21 @@ TEST_F(ResourcesTest, ContentFileFieldsAreRead) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(ResourcesTest, LineOfFindsAValueByTheReadersPathOrTheNearestPartThatExists) {
+    const LoadRequest desk{fileOf("Props/Desk.yaml"), "Props/Desk"};
+    const std::pair<const char*, int> cases[] = {
+        {"", 1},
+        {"children", 6},
+        {"components[1].Spinner.rate", 4},
+        {"children[0].components[0]", 8},
+        {"components[7]", 3},      // no eighth component: the list
+        {"children[0].colour", 6}, // no such key: the child
+        {"nothing.here", 1},       // the whole file
+    };
+    for (const auto& [where, line] : cases)
+        EXPECT_EQ(Resources::lineOf(desk, where), line) << where;
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
 } // namespace engine::test

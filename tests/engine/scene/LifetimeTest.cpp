@@ -127,6 +127,18 @@ TEST_F(Lifetime, DestroyingAParentTakesItsSubtree) {
     EXPECT_EQ(world->objectCount(), 0u);
 }
 
+TEST_F(Lifetime, ObjectsHungUnderADyingTreeByItsHooksGoWithIt) {
+    struct Mourner : Component {
+        void onDestroy() override { Object::create("Late", &object()); }
+    };
+    Object* parent = Object::create("Parent");
+    Object::create("Child", parent)->addComponent<Mourner>();
+    destroy(parent);
+    frame();
+    EXPECT_EQ(world->objectCount(), 0u) << "the late child did not outlive its parent";
+    EXPECT_EQ(world->find("Late"), nullptr);
+}
+
 TEST_F(Lifetime, StartRunsInCreationOrderBeforeAnyUpdate) {
     Object* o = Object::create("O");
     probe(o, "first");

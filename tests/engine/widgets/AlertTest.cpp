@@ -86,9 +86,9 @@ TEST_F(AlertTest, AnswersTheButtonTappedWithoutHoldingFramesUp) {
 TEST_F(AlertTest, TheBackKeyDismissesIt) {
     ask("Quit the game");
     frames(2);
-    Input::pressKey(Key::Escape);
+    Input::pressKey(Key::Back);
     frame();
-    Input::releaseKey(Key::Escape);
+    Input::releaseKey(Key::Back);
     frame();
     EXPECT_EQ(answers, std::vector<std::string>{"(dismissed)"});
     EXPECT_EQ(alert->showing(), nullptr);

@@ -1,0 +1,13 @@
+#include "core/resources/MonoSingleton.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+
+std::string bareTypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}

@@ -1,7 +1,0 @@
-#include "engine/tween/TweenComponents.h"
-
-namespace engine {
-
-void registerTweenComponents() {}
-
-} // namespace engine

@@ -1,0 +1,7 @@
+#include "toolkit/motion/RotateThis.h"
+
+#include "engine/base/Time.h"
+
+void RotateThis::update() {
+    transform().rotate(rotationSpeed * engine::Time::deltaTime());
+}

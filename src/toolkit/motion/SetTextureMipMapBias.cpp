@@ -1,0 +1,7 @@
+#include "toolkit/motion/SetTextureMipMapBias.h"
+
+#include "engine/render/Texture.h"
+
+void SetTextureMipMapBias::describe(engine::Fields& f) {
+    f.add("tex", tex).add("bias", bias);
+}

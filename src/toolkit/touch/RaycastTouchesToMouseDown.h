@@ -1,0 +1,10 @@
+/// Turns every new device touch into the message "OnMouseDown" for the object under it, seen
+/// through the 2D layer's camera. On a desktop (no device touches) it does nothing.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class RaycastTouchesToMouseDown : public engine::Component {
+public:
+    void update() override;
+};

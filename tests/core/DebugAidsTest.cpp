@@ -1,0 +1,66 @@
+// Development aids: the tagged logger's framing and filters, and the texture viewers' places.
+#include "CoreFixture.h"
+#include "core/debug/EasyDebug.h"
+#include "core/debug/VarnoDebugUITexture.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+class Logger : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sink = engine::log::addSink(
+            [this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    }
+    void TearDown() override { engine::log::removeSink(sink); }
+    int sink = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Logger, WithoutFiltersEveryCallIsFramed) {
+    EasyDebug::Log("hello");
+    EasyDebug::Log("#", "boxed", nullptr);
+    EasyDebug::Log("=", "{0} rooms, {1} coins", 3, 12);
+    EasyDebug::Log("=", "a {brace} is no place", 3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nhello\n:::::\n", "\n#####\nboxed\n#####\n",
+                                               "\n=====\n3 rooms, 12 coins\n=====\n",
+                                               "\n=====\na {brace} is no place\n=====\n"}));
+}
+
+TEST_F(Logger, FiltersLetOnlyTheirTagsThroughUntilTheLastGoes) {
+    static const EasyDebug::LogFilter ads("Ads");
+    static const EasyDebug::LogFilter rooms("Rooms");
+    EXPECT_EQ(EasyDebug::LogFilter("Ads").hash, ads.hash) << "the same text, the same hash";
+    EasyDebug::addFilter(ads);
+    EXPECT_EQ(lines.back(), "EasyDebug: Filter added. Filtering only EasyDebug calls tagged: \nAds");
+    lines.clear();
+    EasyDebug::Log("shown", &ads);
+    EasyDebug::Log("other tag", &rooms);
+    EasyDebug::Log("untagged");
+    EasyDebug::Log(":", "{0}", 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nshown\n:::::\n"}));
+    EasyDebug::removeFilter(ads);
+    EXPECT_EQ(lines.back(), "EasyDebug: All filters removed.");
+    EXPECT_FALSE(EasyDebug::filters());
+    lines.clear();
+    EasyDebug::Log("untagged");
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+using TextureViewers = coretest::CoreTest;
+
+TEST_F(TextureViewers, StackDownTheRightOfTheScreen) {
+    engine::Screen::setSize(1000, 500);
+    EXPECT_EQ(VarnoDebugUITexture::create(nullptr), nullptr);
+    VarnoDebugUITexture* third = nullptr;
+    for (int i = 0; i < 3; ++i)
+        third = VarnoDebugUITexture::create(std::make_shared<engine::Texture>(64, 64));
+    const auto area = third->viewArea();
+    EXPECT_FLOAT_EQ(area.x, 800);
+    EXPECT_FLOAT_EQ(area.y, 25 + 2 * 50);
+    EXPECT_FLOAT_EQ(area.width, 64);
+    EXPECT_FLOAT_EQ(area.height, 50);
+    EXPECT_EQ(VarnoDebugUITexture::instanceCount(), 3);
+}
+
+} // namespace
