@@ -20,6 +20,8 @@
 #include "engine/resources/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/WidgetRegistration.h"
+#include "engine/widgets/Widgets.h"
 #include "toolkit/Toolkit3DComponents.h"
 #include "toolkit/facade2d/Toolkit2DRegistration.h"
 
@@ -39,6 +41,8 @@ void Game::registerEverything() {
     registerToolkit2DResources();
     registerToolkit3DComponents();
     registerModuleComponents();
+    engine::registerWidgetComponents();
+    engine::registerWidgetResources();
 }
 
 Game::Game(const GameOptions& options) {
@@ -47,12 +51,13 @@ Game::Game(const GameOptions& options) {
     engine::Resources::setRoot(options.resources);
     engine::Stores::open(options.saveFolder);
     m_world = std::make_unique<engine::World>();
-    // Systems run in the order added: physics, clips, tweens, particles, sound, then drawing
-    // (particles before the renderer, so visibility sees this frame's particles).
+    // Systems run in the order added: physics, clips, tweens, particles, canvases, sound, then
+    // drawing (particles and canvases before the renderer, so it draws this frame's).
     m_world->addSystem<engine::PhysicsWorld>();
     m_world->addSystem<engine::Animations>();
     m_world->addSystem<engine::Tweens>();
     m_world->addSystem<engine::Particles>();
+    m_world->addSystem<engine::Widgets>();
     const engine::AudioOutputMode output = !options.recordMix.empty() ? engine::AudioOutputMode::Mixer
                                            : options.soundCard        ? engine::AudioOutputMode::Device
                                                                       : engine::AudioOutputMode::Silent;

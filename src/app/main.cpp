@@ -12,6 +12,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/WidgetAlert.h"
 
 #include <CLI/CLI.hpp>
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         options.resources = resourceFolder(argv[0]);
         options.saveFolder = engine::Device::dataFolder();
         Game game(options);
+        // A desktop has no system dialog: the game draws its alerts itself.
+        engine::Alert::setPresenter(std::make_unique<engine::WidgetAlert>());
         (void)devKeys; // the development keys arrive with the features they drive
         if (!game.gpuReady()) return 1; // the renderer has said which shader failed
         engine::EventPump pump(window.get());
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
             window->swap();
             frameSeconds = pacer.waitForNextFrame();
         }
+        engine::Alert::setPresenter(nullptr); // its canvas goes with the world, before the window
     } // the game quits here: notices, teardown, last flush
     return 0;
 }

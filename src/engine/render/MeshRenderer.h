@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
     float blobShadow() const { return m_blobShadow; }
     void setBlobShadow(float scale) { m_blobShadow = scale; }
 
+    /// A rectangle of screen pixels (x, y of its bottom-left corner, width, height) outside which
+    /// this renderer draws nothing; none by default. Widget panels clip models on cards with it.
+    const std::optional<vec4>& scissorRect() const { return m_scissor; }
+    void setScissorRect(std::optional<vec4> rect) { m_scissor = rect; }
+
     /// The mesh's bounds moved into world space (empty at the object's position without a mesh).
     Bounds worldBounds() const;
     /// Inside the view of any enabled camera whose mask includes this object's layer; always
@@ -72,6 +78,7 @@ private:
     std::vector<std::shared_ptr<Material>> m_extraMaterials;
     bool m_ownsMaterial = false;
     float m_blobShadow = 0;
+    std::optional<vec4> m_scissor;
     bool m_reportedVisible = false;
 
     struct BoundsCache {

@@ -245,6 +245,11 @@ void Renderer::drawCamera(Camera& camera) {
     }
     if (width <= 0 || height <= 0) return;
     ++m_stats.cameras;
+    // A renderer's scissor rectangle is in screen pixels; the target may be scaled from those.
+    const bool toTexture = camera.targetTexture() != nullptr;
+    const float scissorX = toTexture ? 1.0f : static_cast<float>(m->outWidth) / static_cast<float>(Screen::width());
+    const float scissorY = toTexture ? 1.0f : static_cast<float>(m->outHeight) / static_cast<float>(Screen::height());
+    const int scissorLeft = toTexture ? 0 : m->outX, scissorBottom = toTexture ? 0 : m->outY;
     glViewport(x, y, width, height);
 
     if (camera.clearMode() != ClearMode::Nothing) {
@@ -363,8 +368,26 @@ void Renderer::drawCamera(Camera& camera) {
         m->anyPipeline = true;
     };
 
-    auto drawMesh = [&](Mesh& mesh, const Material& material, const mat4& model) {
+    bool scissoring = false;
+    auto useScissor = [&](const std::optional<vec4>& rect) {
+        if (!rect) {
+            if (scissoring) glDisable(GL_SCISSOR_TEST);
+            scissoring = false;
+            return;
+        }
+        if (!scissoring) glEnable(GL_SCISSOR_TEST);
+        scissoring = true;
+        const auto left = static_cast<GLint>(std::round(rect->x * scissorX)) + scissorLeft;
+        const auto bottom = static_cast<GLint>(std::round(rect->y * scissorY)) + scissorBottom;
+        const auto right = static_cast<GLint>(std::round((rect->x + rect->z) * scissorX)) + scissorLeft;
+        const auto top = static_cast<GLint>(std::round((rect->y + rect->w) * scissorY)) + scissorBottom;
+        glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+    };
+
+    auto drawMesh = [&](Mesh& mesh, const Material& material, const mat4& model,
+                        const std::optional<vec4>& scissor = std::nullopt) {
         if (!mesh.gpu().bind(mesh)) return;
+        useScissor(scissor);
         usePipeline(material);
         useProgram(material.shader());
         useMaterial(material);
@@ -407,9 +430,11 @@ void Renderer::drawCamera(Camera& camera) {
             drawBlobs();
             blobsDrawn = true;
         }
-        drawMesh(*item.mesh, *item.material, item.renderer->transform().localToWorld());
+        drawMesh(*item.mesh, *item.material, item.renderer->transform().localToWorld(),
+                 item.renderer->scissorRect());
     }
     if (!blobsDrawn) drawBlobs();
+    useScissor(std::nullopt);
 }
 
 void Renderer::worldClosing() {

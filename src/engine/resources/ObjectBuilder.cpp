@@ -107,6 +107,7 @@ Object* ObjectBuilder::buildTemplate(const YAML::Node& document) {
     buildObject(document, nullptr, true);
     if (m_tops.empty()) return nullptr;
     resolveReferences();
+    checkComponents();
     return m_file.failed() ? nullptr : m_tops.front().get();
 }
 
@@ -130,6 +131,7 @@ std::optional<std::vector<Object*>> ObjectBuilder::buildScene(const YAML::Node& 
         }
     }
     resolveReferences();
+    checkComponents();
     if (m_file.failed()) return std::nullopt;
     std::vector<Object*> built;
     for (const Ref<Object>& top : m_tops)
@@ -322,6 +324,7 @@ void ObjectBuilder::applyComponent(const YAML::Node& typeName, const YAML::Node&
     if (!component) component = object.attach(ComponentTypes::make(name));
     m_reader.readMap(
         fields, [component](Fields& f) { component->describe(f); }, name, component);
+    m_built.push_back({Ref<Component>(component), ContentFile::lineOf(typeName)});
 }
 
 void ObjectBuilder::applySet(const YAML::Node& set, Object& object) {
@@ -417,6 +420,16 @@ void ObjectBuilder::resolveReferences() {
         }
     }
     m_refs.clear();
+}
+
+void ObjectBuilder::checkComponents() {
+    for (const BuiltComponent& built : m_built) {
+        const Component* component = built.component.get();
+        if (!component) continue;
+        if (const std::string problem = component->contentProblem(); !problem.empty())
+            m_file.problem(built.line, fmt::format("{}: {}", ComponentTypes::nameOf(*component), problem));
+    }
+    m_built.clear();
 }
 
 } // namespace engine

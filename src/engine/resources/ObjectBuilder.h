@@ -45,6 +45,7 @@ private:
     void applyComponents(const YAML::Node& list, Object& object, bool reuse);
     void applySet(const YAML::Node& set, Object& object);
     void resolveReferences();
+    void checkComponents();
     Object* findTarget(std::string_view path) const;
 
     ContentFile& m_file;
@@ -53,6 +54,11 @@ private:
     std::vector<PendingRef> m_refs;
     FieldReader m_reader;
     std::vector<Ref<Object>> m_tops; // built top-level objects, in file order
+    struct BuiltComponent {
+        Ref<Component> component;
+        int line = 1;
+    };
+    std::vector<BuiltComponent> m_built; // asked for their content problems once references are set
 };
 
 } // namespace engine

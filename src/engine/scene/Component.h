@@ -16,6 +16,7 @@
 
 #include <any>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -52,6 +53,9 @@ public:
     virtual void onDestroy() {}
     /// The component's settings and named operations; see Fields.h.
     virtual void describe(Fields& fields) { (void)fields; }
+    /// What is wrong with the settings as a content file left them (its references set), for
+    /// the content check; empty when nothing is. A button naming an operation its target lacks.
+    virtual std::string contentProblem() const { return {}; }
 
     // Physics notices, delivered after each physics step.
     virtual void onCollisionEnter(const Collision& collision) { (void)collision; }

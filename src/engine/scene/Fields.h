@@ -178,7 +178,14 @@ template <class C> struct FieldTypeOf<Ref<C>, std::enable_if_t<!std::is_same_v<C
             FieldType t{FieldKind::ComponentRef, "Ref<Component>"};
             t.getComponent = [](const void* p) -> Component* { return static_cast<const Ref<C>*>(p)->get(); };
             t.setComponent = [](void* p, Component* c) { *static_cast<Ref<C>*>(p) = Ref<C>(dynamic_cast<C*>(c)); };
-            t.accepts = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
+            t.accepts = [](const Component& c) {
+                if constexpr (std::is_same_v<C, Component>) {
+                    (void)c;
+                    return true; // any component will do
+                } else {
+                    return dynamic_cast<const C*>(&c) != nullptr;
+                }
+            };
             return t;
         }();
         return type;

@@ -6,11 +6,14 @@
 /// Back and elastic overshoot in between.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
 class Curve;
+template <class E> struct EnumNames; // Fields.h: names content files may write
 
 // clang-format off
 enum class Ease {
@@ -27,6 +30,24 @@ enum class Ease {
     InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
+
+template <> struct EnumNames<Ease> {
+    // clang-format off
+    static constexpr std::array<std::string_view, 31> names{
+        "Linear",
+        "InQuad", "OutQuad", "InOutQuad",
+        "InCubic", "OutCubic", "InOutCubic",
+        "InQuart", "OutQuart", "InOutQuart",
+        "InQuint", "OutQuint", "InOutQuint",
+        "InSine", "OutSine", "InOutSine",
+        "InExpo", "OutExpo", "InOutExpo",
+        "InCirc", "OutCirc", "InOutCirc",
+        "InBack", "OutBack", "InOutBack",
+        "InElastic", "OutElastic", "InOutElastic",
+        "InBounce", "OutBounce", "InOutBounce",
+    };
+    // clang-format on
+};
 
 /// The named easing at progress `t` (clamped to 0..1).
 float ease(Ease ease, float t);
