@@ -127,9 +127,20 @@ bool Animation::others(const AnimationState& s, PlayMode mode, const AnimationSt
     return &other != &s && other.enabled() && (mode == PlayMode::StopAll || other.layer() == s.layer());
 }
 
+namespace {
+
+/// A clip starting from rest plays from its start, or from its end when its speed is negative
+/// (else a backwards one-shot would be over at once).
+void placeAtStartingEnd(AnimationState& s) {
+    if (!s.enabled() && s.speed() < 0 && s.time() <= 0) s.setTime(s.length());
+}
+
+} // namespace
+
 void Animation::start(AnimationState& s, PlayMode mode) {
     for (auto& other : m_states)
         if (others(s, mode, *other)) other->stop();
+    placeAtStartingEnd(s);
     s.setEnabled(true);
     s.m_finishing = false;
     s.setWeight(1);
@@ -139,6 +150,7 @@ void Animation::start(AnimationState& s, PlayMode mode) {
 void Animation::startFadeIn(AnimationState& s, float fadeSeconds, PlayMode mode) {
     for (auto& other : m_states)
         if (others(s, mode, *other)) other->startFade(0, fadeSeconds, true);
+    placeAtStartingEnd(s);
     s.setEnabled(true);
     s.m_finishing = false;
     s.startFade(1, fadeSeconds, false);

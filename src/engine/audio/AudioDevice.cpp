@@ -100,7 +100,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(AudioOutputMode mode) {
 
     state->context = alcCreateContext(state->device, attributes.data());
     if (!state->context || !alcMakeContextCurrent(state->context)) {
-        log::warning("the sound library refused a context");
+        // Said as "no sound device" by the audio system: one line for the player, whatever the cause.
         if (state->context) alcDestroyContext(state->context);
         alcCloseDevice(state->device);
         return nullptr;

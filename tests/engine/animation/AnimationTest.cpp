@@ -155,19 +155,21 @@ TEST_F(Clips, ANegativeSpeedPlaysTheClipBackwards) {
     animation->addClip(lift("FadeIn", 2));
     AnimationState* state = animation->state("FadeIn");
     state->setSpeed(-1);
-    state->setTime(state->length()); // from its end
-    animation->play("FadeIn");
-    std::vector<float> heights;
-    for (int i = 0; i < 5; ++i) {
-        frames(1);
-        heights.push_back(handY());
-        if (i == 2) {
-            EXPECT_FLOAT_EQ(state->normalizedTime(), 0.5f);
+    for (int round = 0; round < 2; ++round) {
+        // From rest a backwards clip starts at its end, the second play as much as the first.
+        animation->play("FadeIn");
+        std::vector<float> heights;
+        for (int i = 0; i < 5; ++i) {
+            frames(1);
+            heights.push_back(handY());
+            if (i == 2) {
+                EXPECT_FLOAT_EQ(state->normalizedTime(), 0.5f);
+            }
         }
+        EXPECT_EQ(heights, (std::vector<float>{2, 1.5f, 1, 0.5f, 0})) << "play " << round + 1;
+        EXPECT_FALSE(animation->isPlaying("FadeIn")) << "a once clip played backwards ends at its start";
+        EXPECT_EQ(state->time(), 0);
     }
-    EXPECT_EQ(heights, (std::vector<float>{2, 1.5f, 1, 0.5f, 0}));
-    EXPECT_FALSE(animation->isPlaying("FadeIn")) << "a once clip played backwards ends at its start";
-    EXPECT_EQ(state->time(), 0);
 }
 
 TEST_F(Clips, CrossFadeWeightsSumToOneThroughoutTheFade) {
