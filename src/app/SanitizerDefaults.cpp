@@ -5,11 +5,11 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
-
 #include <initializer_list>
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2\nleak:libEGL\nleak:libGLX\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\nleak:libdbus\n";
+    return "leak:libSDL2\nleak:libEGL\nleak:libGLX\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\nleak:"
+           "libdbus\n";
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "app/DesktopControls.h"
 #include "app/Game.h"
 #include "app/ResourceFolder.h"
-
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/platform/Device.h"
@@ -15,19 +14,20 @@
 #include "engine/widgets/WidgetAlert.h"
 
 #include <CLI/CLI.hpp>
-
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <cstdio>
 #include <regex>
 
 namespace {
 
 std::atomic<bool> g_terminate{false};
 
-void onTerminate(int) { g_terminate = true; }
+void onTerminate(int) {
+    g_terminate = true;
+}
 
 bool parseSize(const std::string& text, int& width, int& height) {
     static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     engine::Screen::setSize(width, height);
     // No display and no driver asked for: a window would open nowhere and never be seen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "kraakel: no display to open a window on (./play runs the game off screen instead)\n");
+        std::fprintf(stderr,
+                     "kraakel: no display to open a window on (./play runs the game off screen instead)\n");
         return 1;
     }
     // Every play differs; the drive tool seeds its runs itself.
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
         Game game(options);
         // A desktop has no system dialog: the game draws its alerts itself.
         engine::Alert::setPresenter(std::make_unique<engine::WidgetAlert>());
-        (void)devKeys; // the development keys arrive with the features they drive
+        (void)devKeys;                  // the development keys arrive with the features they drive
         if (!game.gpuReady()) return 1; // the renderer has said which shader failed
         engine::EventPump pump(window.get());
         engine::FramePacer pacer;
@@ -111,6 +112,6 @@ int main(int argc, char** argv) {
             frameSeconds = pacer.waitForNextFrame();
         }
         engine::Alert::setPresenter(nullptr); // its canvas goes with the world, before the window
-    } // the game quits here: notices, teardown, last flush
+    }                                         // the game quits here: notices, teardown, last flush
     return 0;
 }

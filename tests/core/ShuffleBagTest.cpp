@@ -1,8 +1,8 @@
-#include "core/random/ArrayTools.h"
 #include "core/random/ShuffleBag.h"
 
-#include <gtest/gtest.h>
+#include "core/random/ArrayTools.h"
 
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -11,12 +11,14 @@ TEST(ShuffleBagDraws, EachItemOncePerCycleAndNeverTheTopSlotFirst) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         engine::Random::seed(seed);
         ShuffleBag<char> bag;
-        for (char c : std::string("abcde")) bag.Add(c);
+        for (char c : std::string("abcde"))
+            bag.Add(c);
         std::multiset<char> cycle;
         const char first = bag.getNext();
         EXPECT_NE(first, 'e');
         cycle.insert(first);
-        for (int i = 0; i < 4; ++i) cycle.insert(bag.getNext());
+        for (int i = 0; i < 4; ++i)
+            cycle.insert(bag.getNext());
         EXPECT_EQ(cycle, (std::multiset<char>{'a', 'b', 'c', 'd', 'e'}));
     }
 }

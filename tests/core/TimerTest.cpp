@@ -1,4 +1,5 @@
 #include "core/timing/Timer.h"
+
 #include "core/timing/TimingQueue.h"
 #include "engine/base/Time.h"
 #include "engine/scene/World.h"
@@ -13,7 +14,8 @@ class Timers : public ::testing::Test {
 protected:
     void SetUp() override { Time::reset(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step(0.1f, false);
+        for (int i = 0; i < n; ++i)
+            world.step(0.1f, false);
     }
     World world;
 };
@@ -21,7 +23,8 @@ protected:
 TEST_F(Timers, PausedTimerResumesWithWhatWasLeft) {
     Timer* timer = Timer::create();
     int calls = 0;
-    timer->setTimer(0.45f, [&] { ++calls; }, false);
+    timer->setTimer(
+        0.45f, [&] { ++calls; }, false);
     frames(2);
     timer->pause();
     frames(10);
@@ -38,8 +41,10 @@ TEST_F(Timers, GlobalPauseAndResumeFollowTheLists) {
     aloof->setGloballyPauseable(false);
     Timer* soloPaused = Timer::create();
     soloPaused->pause(); // now in the resume list
-    joined->setTimer(1, [] {}, false);
-    aloof->setTimer(1, [] {}, false);
+    joined->setTimer(
+        1, [] {}, false);
+    aloof->setTimer(
+        1, [] {}, false);
     Timer::globalPause();
     EXPECT_TRUE(joined->isPaused());
     EXPECT_FALSE(aloof->isPaused());
@@ -57,7 +62,9 @@ TEST_F(Timers, ACallbackThatRearmsItsTimerKeepsTheNewArming) {
         timer->setTimer(
             0.15f,
             [&calls, timer] {
-                if (++calls == 1) timer->setTimer(0.45f, [&calls] { calls += 10; }, false);
+                if (++calls == 1)
+                    timer->setTimer(
+                        0.45f, [&calls] { calls += 10; }, false);
             },
             looping);
         frames(2);
@@ -72,7 +79,8 @@ TEST_F(Timers, ACallbackThatRearmsItsTimerKeepsTheNewArming) {
 TEST_F(Timers, LoopingTimerRearmsWithTheFullWait) {
     Timer* timer = Timer::create();
     int calls = 0;
-    timer->setTimer(0.25f, [&] { ++calls; }, true);
+    timer->setTimer(
+        0.25f, [&] { ++calls; }, true);
     frames(3); // 0.3 s: one call, re-armed with the full 0.25 (the overshoot is dropped)
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(timer->timeLeft(), 0.25f, 1e-4f);
@@ -83,7 +91,8 @@ TEST_F(Timers, LoopingTimerRearmsWithTheFullWait) {
 TEST_F(Timers, ArmedAndFinishedInOneFrameRunsOnce) {
     Timer* timer = Timer::create();
     int calls = 0;
-    timer->setTimer(1, [&] { ++calls; }, true);
+    timer->setTimer(
+        1, [&] { ++calls; }, true);
     timer->immediateFinish();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(timer->running()) << "a looping timer finished in its arming frame is not re-armed";

@@ -2,11 +2,9 @@
 // class of the game registered, and lists what is wrong by file and line. The bake runs it.
 
 #include "app/Game.h"
-
+#include "engine/base/Log.h"
 #include "engine/resources/ContentCheck.h"
 #include "engine/resources/Resources.h"
-
-#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +22,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> problems = engine::ContentCheck::run();
     for (std::string problem : problems) {
         // Name the source under assets/, which is what a person edits, not the baked copy.
-        if (const size_t at = problem.find(root); at != std::string::npos) problem.replace(at, root.size(), "assets");
+        if (const size_t at = problem.find(root); at != std::string::npos)
+            problem.replace(at, root.size(), "assets");
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
     if (!problems.empty()) {

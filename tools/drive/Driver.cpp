@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "core/controller/Kelvane.h"
 #include "core/events/PEventObject.h"
-
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -29,7 +28,8 @@ namespace {
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
+    const size_t index =
+        std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
     return values[index];
 }
 
@@ -94,14 +94,22 @@ void Driver::eventDelivered(const PEventObject& event) {
     const std::string name = index < names.size() ? std::string(names[index]) : std::to_string(index);
     std::optional<std::string> value;
     // The payload, where it carries one number or text.
-    if (const auto* e = event.payload<IntPEventObject>()) value = std::to_string(e->m_int);
-    else if (const auto* e = event.payload<LongPEventObject>()) value = std::to_string(e->m_int);
-    else if (const auto* e = event.payload<FloatPEventObject>()) value = fmt::format("{:g}", e->m_float);
-    else if (const auto* e = event.payload<BoolPEventObject>()) value = e->m_bool ? "true" : "false";
-    else if (const auto* e = event.payload<MessagePEventObject>()) value = e->m_message;
-    else if (const auto* e = event.payload<ScorePEventObject>()) value = std::to_string(e->scoreCount);
-    else if (const auto* e = event.payload<CoinPEventObject>()) value = std::to_string(e->coinCount);
-    else if (const auto* e = event.payload<EffectTextPEventObject>()) value = e->message;
+    if (const auto* e = event.payload<IntPEventObject>())
+        value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<LongPEventObject>())
+        value = std::to_string(e->m_int);
+    else if (const auto* e = event.payload<FloatPEventObject>())
+        value = fmt::format("{:g}", e->m_float);
+    else if (const auto* e = event.payload<BoolPEventObject>())
+        value = e->m_bool ? "true" : "false";
+    else if (const auto* e = event.payload<MessagePEventObject>())
+        value = e->m_message;
+    else if (const auto* e = event.payload<ScorePEventObject>())
+        value = std::to_string(e->scoreCount);
+    else if (const auto* e = event.payload<CoinPEventObject>())
+        value = std::to_string(e->coinCount);
+    else if (const auto* e = event.payload<EffectTextPEventObject>())
+        value = e->message;
     else if (const auto* e = event.payload<PostGamePEventObject>())
         value = std::to_string(e->lastGameValue != 0 ? e->lastGameValue : e->lastIntGameValue);
     busEvent(name, value);
@@ -138,7 +146,8 @@ bool Driver::start() {
     engine::Random::seed(m_options.seed);
     engine::Screen::setSize(m_options.width, m_options.height);
     engine::Device::setMemoryMB(m_options.memoryMB);
-    if (const auto kind = engine::Device::platformFromName(m_options.platform)) engine::Device::setPlatform(*kind);
+    if (const auto kind = engine::Device::platformFromName(m_options.platform))
+        engine::Device::setPlatform(*kind);
     // The wall clock starts at --date (or now) and moves only with the frames.
     if (!m_options.date.empty()) {
         const auto date = engine::DateTime::parse(m_options.date);
@@ -187,7 +196,8 @@ void Driver::frame(bool draw) {
     engine::Input::beginFrame();
     auto pending = std::move(m_pendingInput);
     m_pendingInput.clear();
-    for (auto& apply : pending) apply();
+    for (auto& apply : pending)
+        apply();
     if (m_backHeld) {
         // The back key goes down for one frame and comes up on the next.
         m_backHeld = false;
@@ -198,7 +208,8 @@ void Driver::frame(bool draw) {
     const bool drawNow = draw && m_window;
     const auto began = std::chrono::steady_clock::now();
     m_game->frame(FrameSeconds, drawNow);
-    const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    const double frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     if (drawNow) {
         const engine::DrawStats& drawn = m_game->renderer()->stats();
         m_drawMs.push_back(drawn.milliseconds);
@@ -268,7 +279,8 @@ bool Driver::execute(const Command& c) {
         const auto seconds = number(w[0]);
         if (!seconds || *seconds < 0) return fail(c, "wants seconds");
         const int frames = static_cast<int>(std::lround(*seconds / FrameSeconds));
-        for (int i = 0; i < frames; ++i) frame(m_options.draw);
+        for (int i = 0; i < frames; ++i)
+            frame(m_options.draw);
         return true;
     }
     if (c.name == "until") {

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "JsonLine.h"
-
-#include "engine/input/Key.h"
 #include "Script.h"
+#include "engine/input/Key.h"
 
 #include <cstdint>
 #include <deque>
@@ -31,10 +30,10 @@ struct DriveOptions {
     int width = 1280;
     int height = 720;
     int memoryMB = 2048;
-    std::string date;              // YYYY-MM-DDTHH:MM:SS; empty: now
+    std::string date; // YYYY-MM-DDTHH:MM:SS; empty: now
     std::string platform = "android";
     bool draw = false;
-    std::filesystem::path wav;     // record the mix here
+    std::filesystem::path wav; // record the mix here
     std::filesystem::path resources;
 };
 

@@ -9,11 +9,21 @@ std::string quoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -71,7 +81,8 @@ JsonLine& JsonLine::add(std::string_view name, bool flag) {
 JsonLine& JsonLine::add(std::string_view name, const std::vector<std::string>& texts) {
     key(name);
     m_body += "[";
-    for (size_t i = 0; i < texts.size(); ++i) m_body += (i ? "," : "") + quoted(texts[i]);
+    for (size_t i = 0; i < texts.size(); ++i)
+        m_body += (i ? "," : "") + quoted(texts[i]);
     m_body += "]";
     return *this;
 }

@@ -1,11 +1,9 @@
 // The drive tool: the whole game without a player, for scripts, bots and screenshots.
 
 #include "Driver.h"
-
 #include "app/ResourceFolder.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -1,12 +1,6 @@
 #include "core/controller/Kelvane.h"
 
 // The toolkit is a layer above the core: the controller drives it from here, never from its header.
-#include "toolkit/facade2d/T2D.h"
-#include "toolkit/facade2d/T2DSpriteFrames.h"
-#include "toolkit/facade3d/T3D.h"
-#include "toolkit/touch/TouchManager2D.h"
-#include "toolkit/touch/TouchManager3D.h"
-
 #include "core/device/TheDevice.h"
 #include "core/modules/AbstractModule.h"
 #include "core/persistence/DataKeys.h"
@@ -17,6 +11,11 @@
 #include "engine/platform/Stores.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "toolkit/facade2d/T2D.h"
+#include "toolkit/facade2d/T2DSpriteFrames.h"
+#include "toolkit/facade3d/T3D.h"
+#include "toolkit/touch/TouchManager2D.h"
+#include "toolkit/touch/TouchManager3D.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,10 +32,10 @@ constexpr const char* Camera3DName = "Main Camera 3D";
 constexpr int FontCharacters = 500; // sprites the text layer may show at once
 constexpr int TextLayer = 8;
 constexpr engine::LayerMask TouchLayerMask = 1u << 9; // the 3D touch layer alone
-constexpr float ButtonInset = 55;            // 2D-layer units from the side of the screen
-constexpr float ButtonLift = 60;             // 2D-layer units above the bottom of the screen
-constexpr float EntryDelay = 0.5f;           // seconds from a state's exit to the next one's entry
-constexpr float MenuToShopEntryDelay = 0.8f; // seconds; the menu takes longer to clear away
+constexpr float ButtonInset = 55;                     // 2D-layer units from the side of the screen
+constexpr float ButtonLift = 60;                      // 2D-layer units above the bottom of the screen
+constexpr float EntryDelay = 0.5f;                    // seconds from a state's exit to the next one's entry
+constexpr float MenuToShopEntryDelay = 0.8f;          // seconds; the menu takes longer to clear away
 
 struct StateEvents {
     KelvaneState state;

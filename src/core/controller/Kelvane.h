@@ -12,11 +12,10 @@
 /// state current 0.5 s later (0.8 s from Menu to Shop), just after a flush of the store.
 #pragma once
 
-#include "engine/base/Signal.h"
-
 #include "core/controller/KelvaneState.h"
 #include "core/events/PEventObject.h"
 #include "engine/base/Maths.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
 #include <concepts>

@@ -21,7 +21,8 @@ enum class EffectTextStyle { Default = 0, Bounce = 1 };
 enum class ShopState { DEFAULT = 0, Weapons = 1, Upgrades = 2, Accessories = 3, RoomPacks = 4 };
 
 template <> struct engine::EnumNames<ShopState> {
-    static constexpr std::array<std::string_view, 5> names{"DEFAULT", "Weapons", "Upgrades", "Accessories", "RoomPacks"};
+    static constexpr std::array<std::string_view, 5> names{"DEFAULT", "Weapons", "Upgrades", "Accessories",
+                                                           "RoomPacks"};
 };
 
 class PEventObject {
@@ -61,7 +62,8 @@ public:
 
 class MessagePEventObject : public PEventObject {
 public:
-    MessagePEventObject(PEvent _event, std::string _message) : PEventObject(_event), m_message(std::move(_message)) {}
+    MessagePEventObject(PEvent _event, std::string _message)
+        : PEventObject(_event), m_message(std::move(_message)) {}
     std::string m_message;
 };
 
@@ -99,8 +101,8 @@ public:
 
 class EffectTextPEventObject : public PEventObject {
 public:
-    EffectTextPEventObject(PEvent _event, std::string _message, FontColor _fontColor, float _fontSize, FAlign _xAlign,
-                           FAlign _yAlign, EffectTextStyle _style, int32_t _queuePriority)
+    EffectTextPEventObject(PEvent _event, std::string _message, FontColor _fontColor, float _fontSize,
+                           FAlign _xAlign, FAlign _yAlign, EffectTextStyle _style, int32_t _queuePriority)
         : PEventObject(_event), message(std::move(_message)), fontColor(_fontColor), fontSize(_fontSize),
           xAlign(_xAlign), yAlign(_yAlign), style(_style), queuePriority(_queuePriority) {}
     std::string message;
@@ -126,8 +128,8 @@ public:
 
 class ScorePEventObject : public PEventObject {
 public:
-    ScorePEventObject(PEvent _event, int32_t _scoreCount, ScoreType _scoreType, bool _frenzy, float _frenzyBuildup,
-                      bool _tutorial)
+    ScorePEventObject(PEvent _event, int32_t _scoreCount, ScoreType _scoreType, bool _frenzy,
+                      float _frenzyBuildup, bool _tutorial)
         : PEventObject(_event), scoreCount(_scoreCount), scoreType(_scoreType), frenzy(_frenzy),
           frenzyBuildup(_frenzyBuildup), tutorial(_tutorial) {}
     int32_t scoreCount;
@@ -150,7 +152,8 @@ public:
 
 class ShopStatePEventObject : public PEventObject {
 public:
-    ShopStatePEventObject(PEvent _event, ShopState _shopState) : PEventObject(_event), shopState(_shopState) {}
+    ShopStatePEventObject(PEvent _event, ShopState _shopState)
+        : PEventObject(_event), shopState(_shopState) {}
     ShopState shopState;
 };
 

@@ -45,9 +45,11 @@ public:
     }
 
     /// A typed copy, filled from the last element to the first.
-    template <class T, class From> static std::vector<T> getArrayFromSystemArray(std::span<const From> _systemArray) {
+    template <class T, class From>
+    static std::vector<T> getArrayFromSystemArray(std::span<const From> _systemArray) {
         std::vector<T> typed(_systemArray.size());
-        for (size_t i = _systemArray.size(); i-- > 0;) typed[i] = static_cast<T>(_systemArray[i]);
+        for (size_t i = _systemArray.size(); i-- > 0;)
+            typed[i] = static_cast<T>(_systemArray[i]);
         return typed;
     }
 };

@@ -13,10 +13,13 @@ public:
         return engine::eulerToQuat({0, yaw, 0});
     }
     /// Looks from `_fromPosition` towards `_targetPoint`, level with the ground.
-    static engine::quat getRotationToTargetPointInZXPlane(engine::vec3 _fromPosition, engine::vec3 _targetPoint) {
+    static engine::quat getRotationToTargetPointInZXPlane(engine::vec3 _fromPosition,
+                                                          engine::vec3 _targetPoint) {
         engine::vec3 direction = _targetPoint - _fromPosition;
         direction.y = 0;
         return engine::lookRotation(direction, {0, 1, 0});
     }
-    template <class T> static std::vector<T>& shuffleArray(std::vector<T>& array) { return ArrayTools::shuffleArray(array); }
+    template <class T> static std::vector<T>& shuffleArray(std::vector<T>& array) {
+        return ArrayTools::shuffleArray(array);
+    }
 };

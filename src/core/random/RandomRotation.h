@@ -11,7 +11,10 @@ public:
     bool rotateZ = false;
 
     void describe(engine::Fields& f) override {
-        f.add("m_spriteObject", m_spriteObject).add("rotateX", rotateX).add("rotateY", rotateY).add("rotateZ", rotateZ);
+        f.add("m_spriteObject", m_spriteObject)
+            .add("rotateX", rotateX)
+            .add("rotateY", rotateY)
+            .add("rotateZ", rotateZ);
     }
     void start() override;
 };

@@ -21,7 +21,9 @@ public:
         ArrayTools::shuffleArray(types);
         ResetCursor();
     }
-    bool Contains(const T& _object) const { return std::find(types.begin(), types.end(), _object) != types.end(); }
+    bool Contains(const T& _object) const {
+        return std::find(types.begin(), types.end(), _object) != types.end();
+    }
     void remove(const T& _object) {
         const auto found = std::find(types.begin(), types.end(), _object);
         if (found == types.end()) return;
@@ -29,7 +31,8 @@ public:
         ResetCursor();
     }
     void Add(const T& _object, int32_t _quantity = 1) {
-        for (int32_t i = 0; i < _quantity; ++i) types.push_back(_object);
+        for (int32_t i = 0; i < _quantity; ++i)
+            types.push_back(_object);
         ResetCursor();
     }
     void setData(std::vector<T> _data) {

@@ -2,13 +2,23 @@
 
 TimingQueue::TimingQueue() : m_timer(Timer::create()) {}
 
-void TimingQueue::addAction(std::function<void()> _action) { m_queue.emplace_back(QueueItem::Action{std::move(_action)}); }
-void TimingQueue::addDelay(float _delayLength) { m_queue.emplace_back(QueueItem::Delay{_delayLength}); }
-void TimingQueue::addStop() { m_queue.emplace_back(QueueItem::Stop{}); }
+void TimingQueue::addAction(std::function<void()> _action) {
+    m_queue.emplace_back(QueueItem::Action{std::move(_action)});
+}
+void TimingQueue::addDelay(float _delayLength) {
+    m_queue.emplace_back(QueueItem::Delay{_delayLength});
+}
+void TimingQueue::addStop() {
+    m_queue.emplace_back(QueueItem::Stop{});
+}
 
-void TimingQueue::start() { processNext(); }
+void TimingQueue::start() {
+    processNext();
+}
 
-bool TimingQueue::isWaiting() const { return m_timer && m_timer->running(); }
+bool TimingQueue::isWaiting() const {
+    return m_timer && m_timer->running();
+}
 
 void TimingQueue::skipToNextImmediate() {
     if (isWaiting()) m_timer->immediateFinish();
@@ -37,7 +47,9 @@ void TimingQueue::processNext() {
         m_queue.pop_front();
         if (std::holds_alternative<QueueItem::Stop>(item)) return;
         if (auto* delay = std::get_if<QueueItem::Delay>(&item)) {
-            if (m_timer) m_timer->setTimer(delay->delayLength, [this] { processNext(); }, false);
+            if (m_timer)
+                m_timer->setTimer(
+                    delay->delayLength, [this] { processNext(); }, false);
             return;
         }
         auto& action = std::get<QueueItem::Action>(item);

@@ -56,6 +56,8 @@ Handled* Handled::resolve(HandleId id) {
     return slot.generation == id.generation ? slot.target : nullptr;
 }
 
-uint32_t Handled::liveCount() { return table().live; }
+uint32_t Handled::liveCount() {
+    return table().live;
+}
 
 } // namespace engine

@@ -25,9 +25,12 @@ LogState& state() {
 
 const char* levelName(Level level) {
     switch (level) {
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Info:
+        return "info";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
     }
     return "info";
 }
@@ -40,7 +43,8 @@ void write(Level level, std::string_view text) {
     }
     // A sink may add or remove sinks; walk a copy.
     const auto sinks = s.sinks;
-    for (const auto& [id, sink] : sinks) sink(level, text);
+    for (const auto& [id, sink] : sinks)
+        sink(level, text);
 }
 
 int addSink(Sink sink) {
@@ -50,13 +54,17 @@ int addSink(Sink sink) {
     return id;
 }
 
-void removeSink(int id) { std::erase_if(state().sinks, [id](const auto& entry) { return entry.first == id; }); }
+void removeSink(int id) {
+    std::erase_if(state().sinks, [id](const auto& entry) { return entry.first == id; });
+}
 
 void setEcho(bool echo, Level minimum) {
     state().echo = echo;
     state().echoMinimum = minimum;
 }
 
-size_t count(Level level) { return state().counts[static_cast<size_t>(level)]; }
+size_t count(Level level) {
+    return state().counts[static_cast<size_t>(level)];
+}
 
 } // namespace engine::log

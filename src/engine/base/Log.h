@@ -2,9 +2,8 @@
 /// (the drive tool turns them into JSON lines; tests count them).
 #pragma once
 
-#include <fmt/format.h>
-
 #include <cstddef>
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <string_view>

@@ -39,7 +39,9 @@ vec3 quatToEuler(quat q) {
     return {wrap(x), wrap(y), wrap(z)};
 }
 
-quat angleAxis(float degrees, vec3 axis) { return glm::angleAxis(degrees * DegToRad, glm::normalize(axis)); }
+quat angleAxis(float degrees, vec3 axis) {
+    return glm::angleAxis(degrees * DegToRad, glm::normalize(axis));
+}
 
 quat lookRotation(vec3 forward, vec3 up) {
     if (glm::dot(forward, forward) < 1e-12f) return quat{1, 0, 0, 0};
@@ -52,12 +54,22 @@ quat lookRotation(vec3 forward, vec3 up) {
     return glm::normalize(glm::quat_cast(basis));
 }
 
-int roundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
-int64_t roundToInt64(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+int roundToInt(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+int64_t roundToInt64(double value) {
+    return static_cast<int64_t>(std::nearbyint(value));
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-float inverseLerp(float a, float b, float value) { return a == b ? 0.0f : clamp01((value - a) / (b - a)); }
-float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float inverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : clamp01((value - a) / (b - a));
+}
+float clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
@@ -78,7 +90,9 @@ float deltaAngle(float current, float target) {
     return delta;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
 float smoothDamp(float current, float target, float& velocity, float smoothSeconds, float deltaSeconds) {
     smoothSeconds = std::max(0.0001f, smoothSeconds);

@@ -14,7 +14,9 @@ Random::State& current() {
     return state;
 }
 
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint32_t splitMix(uint32_t& x) {
     uint32_t z = (x += 0x9E3779B9u);
@@ -27,12 +29,17 @@ uint32_t splitMix(uint32_t& x) {
 
 void Random::seed(uint32_t seed) {
     State& s = current();
-    for (uint32_t& word : s.words) word = splitMix(seed);
+    for (uint32_t& word : s.words)
+        word = splitMix(seed);
     if (s.words == std::array<uint32_t, 4>{}) s.words[0] = 1;
 }
 
-Random::State Random::state() { return current(); }
-void Random::setState(const State& state) { current() = state; }
+Random::State Random::state() {
+    return current();
+}
+void Random::setState(const State& state) {
+    current() = state;
+}
 
 uint32_t Random::next() {
     // xoshiro128**
@@ -51,10 +58,13 @@ uint32_t Random::next() {
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    return static_cast<int>(minInclusive + static_cast<int64_t>((static_cast<uint64_t>(next()) * span) >> 32));
+    return static_cast<int>(minInclusive +
+                            static_cast<int64_t>((static_cast<uint64_t>(next()) * span) >> 32));
 }
 
-float Random::value() { return static_cast<float>(next() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::value() {
+    return static_cast<float>(next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 float Random::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

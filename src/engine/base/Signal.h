@@ -3,7 +3,8 @@
 /// A listener is an owner and a method, so the same pair can be removed again. Listeners are
 /// called in subscription order; a raise walks the list as it was when it began (a listener
 /// added or removed meanwhile takes effect from the next raise), and skips listeners whose owner
-/// has been destroyed, also earlier in the same frame or the same raise. Raising allocates nothing; adding and removing copy the list.
+/// has been destroyed, also earlier in the same frame or the same raise. Raising allocates nothing; adding
+/// and removing copy the list.
 #pragma once
 
 #include "engine/base/Handle.h"
@@ -20,7 +21,9 @@ public:
     /// Appends `owner->method` (also when it is already there, as the caller removes first).
     template <class C> void add(C* owner, void (C::*method)(Args...)) { append(makeListener(owner, method)); }
     /// Removes the last subscription of `owner->method`; nothing when there is none.
-    template <class C> void remove(C* owner, void (C::*method)(Args...)) { erase(makeListener(owner, method)); }
+    template <class C> void remove(C* owner, void (C::*method)(Args...)) {
+        erase(makeListener(owner, method));
+    }
     void add(void (*function)(Args...)) { append(makeListener(function)); }
     void remove(void (*function)(Args...)) { erase(makeListener(function)); }
     /// Removes every subscription of `owner`.
@@ -57,7 +60,8 @@ private:
         void (*call)(const Listener&, Args...) = nullptr;
 
         bool sameAs(const Listener& other) const {
-            return owner == other.owner && call == other.call && std::memcmp(method, other.method, sizeof method) == 0;
+            return owner == other.owner && call == other.call &&
+                   std::memcmp(method, other.method, sizeof method) == 0;
         }
     };
 

@@ -18,6 +18,8 @@ void Time::beginFixedStep() {
     s.fixedTime += s.fixedDeltaTime;
 }
 
-void Time::reset() { s = detail::TimeState{}; }
+void Time::reset() {
+    s = detail::TimeState{};
+}
 
 } // namespace engine

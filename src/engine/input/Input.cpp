@@ -129,7 +129,9 @@ bool Input::keyDown(Key key) {
 bool Input::keyUp(Key key) {
     return s.keyWentUp[keyIndex(key)];
 }
-bool Input::backDown() { return keyDown(Key::Back); }
+bool Input::backDown() {
+    return keyDown(Key::Back);
+}
 
 bool Input::anyKey() {
     const auto held = [](bool b) { return b; };

@@ -116,7 +116,7 @@ struct ParticleSettings {
     Emission emission;
 
     // ---- over each particle's life (0 at birth, 1 at death) --------------------------------------
-    LifeCurve sizeOverLifetime;                                    // times the start size
+    LifeCurve sizeOverLifetime;                                // times the start size
     Gradient colorOverLifetime;                                // times the start colour
     FloatRange rotationOverLifetime = FloatRange::constant(0); // degrees per second, picked once
 

@@ -42,7 +42,7 @@ uint32_t RenderTexture::gpuTexture() {
     const GLint filter = filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = wrapMode() == TextureWrap::Clamp    ? GL_CLAMP_TO_EDGE
                        : wrapMode() == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
-                                                        : GL_REPEAT;
+                                                           : GL_REPEAT;
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

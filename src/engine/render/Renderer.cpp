@@ -219,7 +219,8 @@ void Renderer::draw(float) {
     m->items.clear();
     m->blobCasters.clear();
     if (m_finishEachFrame) glFinish();
-    m_stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    m_stats.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Renderer::drawCamera(Camera& camera) {
@@ -247,8 +248,10 @@ void Renderer::drawCamera(Camera& camera) {
     ++m_stats.cameras;
     // A renderer's scissor rectangle is in screen pixels; the target may be scaled from those.
     const bool toTexture = camera.targetTexture() != nullptr;
-    const float scissorX = toTexture ? 1.0f : static_cast<float>(m->outWidth) / static_cast<float>(Screen::width());
-    const float scissorY = toTexture ? 1.0f : static_cast<float>(m->outHeight) / static_cast<float>(Screen::height());
+    const float scissorX =
+        toTexture ? 1.0f : static_cast<float>(m->outWidth) / static_cast<float>(Screen::width());
+    const float scissorY =
+        toTexture ? 1.0f : static_cast<float>(m->outHeight) / static_cast<float>(Screen::height());
     const int scissorLeft = toTexture ? 0 : m->outX, scissorBottom = toTexture ? 0 : m->outY;
     glViewport(x, y, width, height);
 

@@ -68,7 +68,7 @@ uint32_t Texture::gpuTexture() {
                                                        : GL_LINEAR;
     const GLint wrap = m_wrap == TextureWrap::Clamp    ? GL_CLAMP_TO_EDGE
                        : m_wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
-                                                    : GL_REPEAT;
+                                                       : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -9,9 +9,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
-bool Component::isGoing() const { return m_destroyPending || (m_object && m_object->isGoing()); }
+bool Component::isGoing() const {
+    return m_destroyPending || (m_object && m_object->isGoing());
+}
 
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -88,7 +92,9 @@ uint64_t Component::schedule(float delay, std::function<void()> call, float repe
     return world.scheduled.back().id;
 }
 
-void Component::invoke(std::string_view operation, float delay) { invokeRepeating(operation, delay, 0); }
+void Component::invoke(std::string_view operation, float delay) {
+    invokeRepeating(operation, delay, 0);
+}
 
 void Component::invokeRepeating(std::string_view operation, float delay, float repeatRate) {
     const Operation* op = ComponentTypes::findOperation(*this, operation);
@@ -96,7 +102,8 @@ void Component::invokeRepeating(std::string_view operation, float delay, float r
         log::error("{} has no operation '{}' to invoke", ComponentTypes::nameOf(*this), operation);
         return;
     }
-    const uint64_t id = schedule(delay, [this, op] { op->invoke(*this, {}); }, repeatRate);
+    const uint64_t id = schedule(
+        delay, [this, op] { op->invoke(*this, {}); }, repeatRate);
     World::current().internals().scheduled.back().operation = std::string(operation);
     (void)id;
 }

@@ -50,7 +50,9 @@ public:
         const FieldType* type;
     };
     std::vector<Entry> entries;
-    void field(std::string_view, void* value, const FieldType& type) override { entries.push_back({value, &type}); }
+    void field(std::string_view, void* value, const FieldType& type) override {
+        entries.push_back({value, &type});
+    }
 };
 
 void copyValue(void* from, void* to, const FieldType& type, const CloneMap& map);
@@ -66,16 +68,36 @@ void copyRecord(void* from, void* to, const FieldType& type, const CloneMap& map
 
 void copyValue(void* from, void* to, const FieldType& type, const CloneMap& map) {
     switch (type.kind) {
-    case FieldKind::Bool: *static_cast<bool*>(to) = *static_cast<bool*>(from); break;
-    case FieldKind::Int: *static_cast<int*>(to) = *static_cast<int*>(from); break;
-    case FieldKind::Int64: *static_cast<int64_t*>(to) = *static_cast<int64_t*>(from); break;
-    case FieldKind::Float: *static_cast<float*>(to) = *static_cast<float*>(from); break;
-    case FieldKind::String: *static_cast<std::string*>(to) = *static_cast<std::string*>(from); break;
-    case FieldKind::Vec2: *static_cast<vec2*>(to) = *static_cast<vec2*>(from); break;
-    case FieldKind::Vec3: *static_cast<vec3*>(to) = *static_cast<vec3*>(from); break;
-    case FieldKind::Vec4: *static_cast<vec4*>(to) = *static_cast<vec4*>(from); break;
-    case FieldKind::Quat: *static_cast<quat*>(to) = *static_cast<quat*>(from); break;
-    case FieldKind::Enum: type.setEnum(to, type.getEnum(from)); break;
+    case FieldKind::Bool:
+        *static_cast<bool*>(to) = *static_cast<bool*>(from);
+        break;
+    case FieldKind::Int:
+        *static_cast<int*>(to) = *static_cast<int*>(from);
+        break;
+    case FieldKind::Int64:
+        *static_cast<int64_t*>(to) = *static_cast<int64_t*>(from);
+        break;
+    case FieldKind::Float:
+        *static_cast<float*>(to) = *static_cast<float*>(from);
+        break;
+    case FieldKind::String:
+        *static_cast<std::string*>(to) = *static_cast<std::string*>(from);
+        break;
+    case FieldKind::Vec2:
+        *static_cast<vec2*>(to) = *static_cast<vec2*>(from);
+        break;
+    case FieldKind::Vec3:
+        *static_cast<vec3*>(to) = *static_cast<vec3*>(from);
+        break;
+    case FieldKind::Vec4:
+        *static_cast<vec4*>(to) = *static_cast<vec4*>(from);
+        break;
+    case FieldKind::Quat:
+        *static_cast<quat*>(to) = *static_cast<quat*>(from);
+        break;
+    case FieldKind::Enum:
+        type.setEnum(to, type.getEnum(from));
+        break;
     case FieldKind::ObjectRef: {
         Object* target = static_cast<Ref<Object>*>(from)->get();
         *static_cast<Ref<Object>*>(to) = Ref<Object>(target ? map.object(target) : nullptr);
@@ -86,12 +108,17 @@ void copyValue(void* from, void* to, const FieldType& type, const CloneMap& map)
         type.setComponent(to, target ? map.component(target) : nullptr);
         break;
     }
-    case FieldKind::Resource: type.setResource(to, type.getResource(from)); break;
-    case FieldKind::Record: copyRecord(from, to, type, map); break;
+    case FieldKind::Resource:
+        type.setResource(to, type.getResource(from));
+        break;
+    case FieldKind::Record:
+        copyRecord(from, to, type, map);
+        break;
     case FieldKind::List: {
         const size_t n = type.size(from);
         type.resize(to, n);
-        for (size_t i = 0; i < n; ++i) copyValue(type.at(from, i), type.at(to, i), *type.element, map);
+        for (size_t i = 0; i < n; ++i)
+            copyValue(type.at(from, i), type.at(to, i), *type.element, map);
         break;
     }
     }
@@ -126,12 +153,14 @@ std::unique_ptr<Component> ComponentTypes::makeLike(const Component& prototype) 
 std::string_view ComponentTypes::nameOf(const Component& component) {
     const Registry& r = registry();
     const auto found = r.byType.find(std::type_index(typeid(component)));
-    return found == r.byType.end() ? std::string_view(typeid(component).name()) : std::string_view(found->second.name);
+    return found == r.byType.end() ? std::string_view(typeid(component).name())
+                                   : std::string_view(found->second.name);
 }
 
 std::vector<std::string> ComponentTypes::names() {
     std::vector<std::string> all;
-    for (const auto& [name, type] : registry().byName) all.push_back(name);
+    for (const auto& [name, type] : registry().byName)
+        all.push_back(name);
     return all;
 }
 

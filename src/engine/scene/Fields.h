@@ -32,7 +32,23 @@ class Component;
 class Resource;
 class Fields;
 
-enum class FieldKind { Bool, Int, Int64, Float, String, Vec2, Vec3, Vec4, Quat, Enum, ObjectRef, ComponentRef, Resource, Record, List };
+enum class FieldKind {
+    Bool,
+    Int,
+    Int64,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Enum,
+    ObjectRef,
+    ComponentRef,
+    Resource,
+    Record,
+    List
+};
 
 /// Names for an enum's values, so content can write `type: Desk`; specialise with a `names`
 /// array indexed by value. Enums without it are written as numbers.
@@ -130,22 +146,39 @@ template <FieldKind K> struct Plain {
     }
     static const char* nameOf() {
         switch (K) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Int64: return "int64";
-        case FieldKind::Float: return "float";
-        case FieldKind::String: return "text";
-        case FieldKind::Vec2: return "vec2";
-        case FieldKind::Vec3: return "vec3";
-        case FieldKind::Vec4: return "vec4";
-        case FieldKind::Quat: return "rotation";
-        case FieldKind::ObjectRef: return "Ref<Object>";
-        default: return "?";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Int64:
+            return "int64";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::String:
+            return "text";
+        case FieldKind::Vec2:
+            return "vec2";
+        case FieldKind::Vec3:
+            return "vec3";
+        case FieldKind::Vec4:
+            return "vec4";
+        case FieldKind::Quat:
+            return "rotation";
+        case FieldKind::ObjectRef:
+            return "Ref<Object>";
+        default:
+            return "?";
         }
     }
 };
-template <class T> concept Record = requires(T& t, Fields& f) { t.describe(f); };
-template <class T> concept Named = requires { EnumNames<T>::names; };
+template <class T>
+concept Record = requires(T& t, Fields& f) {
+    t.describe(f);
+};
+template <class T>
+concept Named = requires {
+    EnumNames<T>::names;
+};
 } // namespace detail
 
 template <> struct FieldTypeOf<bool> : detail::Plain<FieldKind::Bool> {};
@@ -163,7 +196,8 @@ template <class E> struct FieldTypeOf<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const FieldType& get() {
         static const FieldType type = [] {
             FieldType t{FieldKind::Enum, "enum"};
-            if constexpr (detail::Named<E>) t.enumNames = std::span<const std::string_view>(EnumNames<E>::names);
+            if constexpr (detail::Named<E>)
+                t.enumNames = std::span<const std::string_view>(EnumNames<E>::names);
             t.getEnum = [](const void* p) { return static_cast<int64_t>(*static_cast<const E*>(p)); };
             t.setEnum = [](void* p, int64_t v) { *static_cast<E*>(p) = static_cast<E>(v); };
             return t;
@@ -177,7 +211,9 @@ template <class C> struct FieldTypeOf<Ref<C>, std::enable_if_t<!std::is_same_v<C
         static const FieldType type = [] {
             FieldType t{FieldKind::ComponentRef, "Ref<Component>"};
             t.getComponent = [](const void* p) -> Component* { return static_cast<const Ref<C>*>(p)->get(); };
-            t.setComponent = [](void* p, Component* c) { *static_cast<Ref<C>*>(p) = Ref<C>(dynamic_cast<C*>(c)); };
+            t.setComponent = [](void* p, Component* c) {
+                *static_cast<Ref<C>*>(p) = Ref<C>(dynamic_cast<C*>(c));
+            };
             t.accepts = [](const Component& c) {
                 if constexpr (std::is_same_v<C, Component>) {
                     (void)c;

@@ -15,7 +15,8 @@ Object::~Object() = default;
 
 Object* Object::create(std::string name, Object* parent) {
     World& world = World::current();
-    Object* object = world.internals().add(std::unique_ptr<Object>(new Object(std::move(name), nullptr, false)));
+    Object* object =
+        world.internals().add(std::unique_ptr<Object>(new Object(std::move(name), nullptr, false)));
     if (parent) {
         object->place(parent);
     } else {
@@ -25,7 +26,8 @@ Object* Object::create(std::string name, Object* parent) {
 }
 
 Object* Object::createUnplaced(std::string name) {
-    return World::current().internals().add(std::unique_ptr<Object>(new Object(std::move(name), nullptr, false)));
+    return World::current().internals().add(
+        std::unique_ptr<Object>(new Object(std::move(name), nullptr, false)));
 }
 
 void Object::place(Object* parent) {
@@ -52,12 +54,14 @@ void Object::place(Scene& scene) {
 void Object::makeTemplate() {
     if (isPlaced()) return;
     m_isTemplate = true;
-    for (Transform* child : m_transform.children()) child->object().makeTemplate();
+    for (Transform* child : m_transform.children())
+        child->object().makeTemplate();
 }
 
 void Object::setSceneRecursively(Scene* scene) {
     m_scene = scene;
-    for (Transform* child : m_transform.children()) child->object().setSceneRecursively(scene);
+    for (Transform* child : m_transform.children())
+        child->object().setSceneRecursively(scene);
 }
 
 bool Object::isGoing() const {
@@ -66,19 +70,23 @@ bool Object::isGoing() const {
     return false;
 }
 
-Object* Object::parent() const { return m_transform.parent() ? &m_transform.parent()->object() : nullptr; }
+Object* Object::parent() const {
+    return m_transform.parent() ? &m_transform.parent()->object() : nullptr;
+}
 
 void Object::setLayer(int layer) {
     if (layer < 0 || layer >= LayerCount || layer == m_layer) return;
     m_layer = layer;
     if (isPlaced() && World::exists()) {
-        for (const auto& system : World::current().systems()) system->layerChanged(*this);
+        for (const auto& system : World::current().systems())
+            system->layerChanged(*this);
     }
 }
 
 void Object::setLayerRecursively(int layer) {
     setLayer(layer);
-    for (Transform* child : m_transform.children()) child->object().setLayerRecursively(layer);
+    for (Transform* child : m_transform.children())
+        child->object().setLayerRecursively(layer);
 }
 
 void Object::setActive(bool active) {
@@ -119,9 +127,11 @@ void Object::updateActiveInHierarchy(bool parentActive) {
     if (!self) return;
     std::vector<Ref<Object>> children;
     children.reserve(m_transform.childCount());
-    for (Transform* child : m_transform.children()) children.emplace_back(&child->object());
+    for (Transform* child : m_transform.children())
+        children.emplace_back(&child->object());
     for (const Ref<Object>& child : children) {
-        if (Object* c = child.get(); c && c->parent() == this) c->updateActiveInHierarchy(m_activeInHierarchy);
+        if (Object* c = child.get(); c && c->parent() == this)
+            c->updateActiveInHierarchy(m_activeInHierarchy);
     }
 }
 
@@ -166,7 +176,8 @@ int Object::broadcastMessage(std::string_view name, const std::any& argument) co
     if (!m_activeInHierarchy) return 0;
     int taken = sendMessage(name, argument);
     std::vector<Ref<Object>> children;
-    for (Transform* child : m_transform.children()) children.emplace_back(&child->object());
+    for (Transform* child : m_transform.children())
+        children.emplace_back(&child->object());
     for (const Ref<Object>& child : children)
         if (Object* c = child.get()) taken += c->broadcastMessage(name, argument);
     return taken;
@@ -176,7 +187,8 @@ int Object::broadcastMessage(std::string_view name, const std::any& argument) co
 
 namespace {
 
-Object* copyTree(const Object& source, Object* copyParent, std::unordered_map<const Object*, Object*>& objects,
+Object* copyTree(const Object& source, Object* copyParent,
+                 std::unordered_map<const Object*, Object*>& objects,
                  std::vector<std::pair<Component*, Component*>>& components) {
     Object* copy = Object::createUnplaced(source.name());
     copy->setTag(source.tag());
@@ -199,7 +211,8 @@ Object* copyTree(const Object& source, Object* copyParent, std::unordered_map<co
         components.emplace_back(component.get(), placed);
     }
     if (copyParent) copy->transform().setParent(&copyParent->transform(), false);
-    for (const Transform* child : from.children()) copyTree(child->object(), copy, objects, components);
+    for (const Transform* child : from.children())
+        copyTree(child->object(), copy, objects, components);
     return copy;
 }
 
@@ -210,7 +223,8 @@ Object* cloneInto(const Object& source, Object* parent, const vec3* position, co
     copy->setName(source.name() + "(Clone)");
 
     std::unordered_map<const Component*, Component*> componentMap;
-    for (const auto& [from, to] : components) componentMap[from] = to;
+    for (const auto& [from, to] : components)
+        componentMap[from] = to;
     CloneMap map;
     map.object = [&objects](Object* o) -> Object* {
         const auto found = objects.find(o);
@@ -220,7 +234,8 @@ Object* cloneInto(const Object& source, Object* parent, const vec3* position, co
         const auto found = componentMap.find(c);
         return found == componentMap.end() ? c : found->second;
     };
-    for (const auto& [from, to] : components) copyFields(*from, *to, map);
+    for (const auto& [from, to] : components)
+        copyFields(*from, *to, map);
 
     if (position && rotation) {
         // Set the pose before placing: creation hooks must see where the copy stands.
@@ -238,7 +253,9 @@ Object* cloneInto(const Object& source, Object* parent, const vec3* position, co
 
 } // namespace
 
-Object* Object::clone(const Object& source, Object* parent) { return cloneInto(source, parent, nullptr, nullptr); }
+Object* Object::clone(const Object& source, Object* parent) {
+    return cloneInto(source, parent, nullptr, nullptr);
+}
 
 Object* Object::clone(const Object& source, vec3 position, quat rotation, Object* parent) {
     return cloneInto(source, parent, &position, &rotation);

@@ -129,7 +129,8 @@ private:
         if (!includeInactive && !m_activeInHierarchy && !m_isTemplate) return;
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) found.push_back(t);
-        for (Transform* child : m_transform.children()) child->object().collect<T>(found, includeInactive);
+        for (Transform* child : m_transform.children())
+            child->object().collect<T>(found, includeInactive);
     }
     void updateActiveInHierarchy(bool parentActive);
     void setSceneRecursively(Scene* scene);
@@ -148,10 +149,14 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
 };
 
-template <class T> T* Component::getComponent() const { return m_object->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return m_object->getComponent<T>();
+}
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return m_object->getComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::getComponentInParent() const { return m_object->getComponentInParent<T>(); }
+template <class T> T* Component::getComponentInParent() const {
+    return m_object->getComponentInParent<T>();
+}
 
 } // namespace engine

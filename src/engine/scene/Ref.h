@@ -19,8 +19,7 @@ public:
     Ref(T* target) : m_id(target ? target->handle() : HandleId{}) {}
     Ref(T& target) : m_id(target.handle()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// The target, or nullptr once it is gone.
     T* get() const {

@@ -10,7 +10,8 @@ namespace engine {
 void Transform::markDirty() {
     m_dirty = true;
     ++m_version;
-    for (Transform* child : m_children) child->markDirty();
+    for (Transform* child : m_children)
+        child->markDirty();
 }
 
 void Transform::setLocalPosition(vec3 position) {
@@ -47,11 +48,14 @@ const mat4& Transform::localToWorld() const {
     return m_localToWorld;
 }
 
-vec3 Transform::position() const { return vec3(localToWorld()[3]); }
+vec3 Transform::position() const {
+    return vec3(localToWorld()[3]);
+}
 
 quat Transform::rotation() const {
     quat r = m_localRotation;
-    for (const Transform* p = m_parent; p; p = p->m_parent) r = p->m_localRotation * r;
+    for (const Transform* p = m_parent; p; p = p->m_parent)
+        r = p->m_localRotation * r;
     return r;
 }
 
@@ -103,7 +107,8 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->m_parent) t = t->m_parent;
+    while (t->m_parent)
+        t = t->m_parent;
     return *t;
 }
 

@@ -21,8 +21,8 @@ constexpr int MaxFixedStepsPerFrame = 8;
 
 // ---- routines -----------------------------------------------------------------------------------
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> self) noexcept {
     promise_type& promise = self.promise();
     if (promise.continuation) {
         if (promise.state) promise.state->current = promise.continuation;
@@ -38,14 +38,21 @@ void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<pro
     state->current = self;
     state->suspendFrame = Time::frameCount();
     switch (wait.kind) {
-    case Wait::Kind::Seconds: state->due = Time::time() + wait.seconds; break;
-    case Wait::Kind::RealSeconds: state->due = Time::unscaledTime() + wait.seconds; break;
-    default: state->due = 0; break;
+    case Wait::Kind::Seconds:
+        state->due = Time::time() + wait.seconds;
+        break;
+    case Wait::Kind::RealSeconds:
+        state->due = Time::unscaledTime() + wait.seconds;
+        break;
+    default:
+        state->due = 0;
+        break;
     }
     state->wait = std::move(wait);
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> self) {
+std::coroutine_handle<>
+Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> self) {
     auto& childPromise = child.m_handle.promise();
     childPromise.state = self.promise().state;
     childPromise.continuation = self;
@@ -105,11 +112,21 @@ void World::Internals::runRoutines(bool endOfFramePhase) {
             due = wait.kind == Wait::Kind::EndOfFrame && routine->suspendFrame <= frame;
         } else if (frame > routine->suspendFrame) {
             switch (wait.kind) {
-            case Wait::Kind::Seconds: due = Time::time() >= routine->due; break;
-            case Wait::Kind::RealSeconds: due = Time::unscaledTime() >= routine->due; break;
-            case Wait::Kind::Frames: due = frame >= routine->suspendFrame + wait.frames; break;
-            case Wait::Kind::Until: due = !wait.until || wait.until(); break;
-            case Wait::Kind::EndOfFrame: due = false; break;
+            case Wait::Kind::Seconds:
+                due = Time::time() >= routine->due;
+                break;
+            case Wait::Kind::RealSeconds:
+                due = Time::unscaledTime() >= routine->due;
+                break;
+            case Wait::Kind::Frames:
+                due = frame >= routine->suspendFrame + wait.frames;
+                break;
+            case Wait::Kind::Until:
+                due = !wait.until || wait.until();
+                break;
+            case Wait::Kind::EndOfFrame:
+                due = false;
+                break;
             }
         }
         if (due) resume(*routines[i]);
@@ -117,7 +134,8 @@ void World::Internals::runRoutines(bool endOfFramePhase) {
 }
 
 void World::Internals::compactRoutines() {
-    std::erase_if(routines, [](const std::unique_ptr<RoutineState>& r) { return !r || (r->stopped && !r->running); });
+    std::erase_if(routines,
+                  [](const std::unique_ptr<RoutineState>& r) { return !r || (r->stopped && !r->running); });
 }
 
 // ---- scheduled calls ----------------------------------------------------------------------------
@@ -222,14 +240,18 @@ World& World::current() {
     return *g_current;
 }
 
-bool World::exists() { return g_current != nullptr; }
+bool World::exists() {
+    return g_current != nullptr;
+}
 
 World::~World() {
     m_internals->tearingDown = true;
     // Tear every scene down, hooks included, then drop templates and the rest.
-    for (Object* root : roots()) destroy(root);
+    for (Object* root : roots())
+        destroy(root);
     runDestruction();
-    for (auto& system : m_systems) system->worldClosing();
+    for (auto& system : m_systems)
+        system->worldClosing();
     m_internals->routines.clear();
     m_internals->scheduled.clear();
     m_internals->objects.clear();
@@ -244,7 +266,8 @@ Scene& World::createScene(std::string name) {
 }
 
 void World::unloadScene(Scene& scene) {
-    for (Object* root : scene.roots()) destroy(root);
+    for (Object* root : scene.roots())
+        destroy(root);
     runDestruction();
     if (m_activeScene == &scene) m_activeScene = nullptr;
     std::erase_if(m_scenes, [&scene](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
@@ -255,10 +278,12 @@ void World::discard(Object& object) {
     if (object.isPlaced() || object.transform().parent()) return;
     std::vector<Object*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->object());
+        for (Transform* child : subtree[i]->transform().children())
+            subtree.push_back(&child->object());
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object* o = *it;
-        for (auto& c : o->m_components) m_internals->forget(*c);
+        for (auto& c : o->m_components)
+            m_internals->forget(*c);
         o->m_components.clear();
         o->m_transform.m_children.clear();
         o->m_transform.m_parent = nullptr;
@@ -279,7 +304,9 @@ bool World::isKept(const Object& object) const {
     return false;
 }
 
-void World::atEndOfFrame(std::function<void()> work) { m_internals->endOfFrameWork.push_back(std::move(work)); }
+void World::atEndOfFrame(std::function<void()> work) {
+    m_internals->endOfFrameWork.push_back(std::move(work));
+}
 
 Object* World::find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -295,16 +322,20 @@ Object* World::find(std::string_view path) const {
 std::vector<Object*> World::findWithTag(std::string_view tag) const {
     std::vector<Object*> found;
     for (const auto& object : m_internals->objects)
-        if (object->isPlaced() && object->activeInHierarchy() && object->tag() == tag) found.push_back(object.get());
+        if (object->isPlaced() && object->activeInHierarchy() && object->tag() == tag)
+            found.push_back(object.get());
     return found;
 }
 
-std::vector<Object*> World::roots() const { return m_internals->roots; }
+std::vector<Object*> World::roots() const {
+    return m_internals->roots;
+}
 
 int World::sendToAll(std::string_view name, const std::any& argument) {
     int taken = 0;
     std::vector<Ref<Object>> all;
-    for (Object* root : m_internals->roots) all.emplace_back(root);
+    for (Object* root : m_internals->roots)
+        all.emplace_back(root);
     for (const Ref<Object>& root : all)
         if (Object* o = root.get()) taken += o->broadcastMessage(name, argument);
     return taken;
@@ -332,10 +363,12 @@ void World::step(float realSeconds, bool draw) {
     m_internals->runRoutines(false);
     m_internals->runScheduled();
     runFrameHooks(true);
-    for (auto& system : m_systems) system->animate();
+    for (auto& system : m_systems)
+        system->animate();
     if (draw) {
         const float interpolation = fixedStepFraction();
-        for (auto& system : m_systems) system->draw(interpolation);
+        for (auto& system : m_systems)
+            system->draw(interpolation);
     }
     m_internals->runRoutines(true);
     runDestruction();
@@ -343,12 +376,14 @@ void World::step(float realSeconds, bool draw) {
     // Scene loads and other end-of-frame work; it may queue more for the next frame.
     auto work = std::move(m_internals->endOfFrameWork);
     m_internals->endOfFrameWork.clear();
-    for (auto& w : work) w();
+    for (auto& w : work)
+        w();
     runDestruction();
 }
 
 float World::fixedStepFraction() const {
-    return Time::fixedDeltaTime() > 0 ? std::clamp(m_fixedAccumulator / Time::fixedDeltaTime(), 0.0f, 1.0f) : 1.0f;
+    return Time::fixedDeltaTime() > 0 ? std::clamp(m_fixedAccumulator / Time::fixedDeltaTime(), 0.0f, 1.0f)
+                                      : 1.0f;
 }
 
 void World::runStarts() {
@@ -377,7 +412,8 @@ void World::runFixedSteps() {
             Component* c = live[i];
             if (c && c->m_started && c->isActiveAndEnabled()) c->fixedUpdate();
         }
-        for (auto& system : m_systems) system->fixedStep();
+        for (auto& system : m_systems)
+            system->fixedStep();
         Time::endFixedStep();
         m_fixedAccumulator -= step;
         ++steps;
@@ -412,7 +448,8 @@ void World::runDestruction() {
             w.forget(*c);
             if (c->m_awoken) c->onDestroy();
             auto& list = owner.m_components;
-            const auto found = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            const auto found =
+                std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (found != list.end()) list.erase(found);
         }
 
@@ -433,7 +470,8 @@ void World::runDestruction() {
                 grew = false;
                 std::vector<Object*> walk{object};
                 for (size_t i = 0; i < walk.size(); ++i)
-                    for (Transform* child : walk[i]->transform().children()) walk.push_back(&child->object());
+                    for (Transform* child : walk[i]->transform().children())
+                        walk.push_back(&child->object());
                 for (Object* o : walk) {
                     if (!seen.insert(o).second) continue;
                     grew = true;

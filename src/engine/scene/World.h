@@ -107,7 +107,8 @@ public:
     template <class T> std::vector<T*> findAll() const {
         std::vector<T*> found;
         for (Object* root : roots())
-            for (T* t : root->getComponentsInChildren<T>()) found.push_back(t);
+            for (T* t : root->getComponentsInChildren<T>())
+                found.push_back(t);
         return found;
     }
     template <class T> T* findFirst() const {

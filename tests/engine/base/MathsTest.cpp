@@ -25,13 +25,16 @@ TEST(Maths, EulerRoundTrips) {
     for (vec3 angles : cases) {
         const quat q = eulerToQuat(angles);
         const quat back = eulerToQuat(quatToEuler(q));
-        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f) << angles.x << " " << angles.y << " " << angles.z;
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f)
+            << angles.x << " " << angles.y << " " << angles.z;
     }
 }
 
 TEST(Maths, RoundingTakesHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
-    for (auto [value, expected] : cases) EXPECT_EQ(roundToInt(value), expected) << value;
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},
+                                           {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(roundToInt(value), expected) << value;
 }
 
 TEST(Maths, HexColours) {

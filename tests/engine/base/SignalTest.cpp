@@ -1,4 +1,5 @@
 #include "engine/base/Signal.h"
+
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "engine/base/Time.h"
 
 #include <gtest/gtest.h>

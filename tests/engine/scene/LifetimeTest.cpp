@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentTypes.h"
 
@@ -33,7 +32,8 @@ TEST_F(Lifetime, HooksRunInContractOrder) {
     // awake and onEnable run inside the call that attached it; start waits for the next frame.
     EXPECT_EQ(journal(), (std::vector<std::string>{"probe:awake", "probe:enable"}));
     frame();
-    EXPECT_EQ(journal(), (std::vector<std::string>{"probe:awake", "probe:enable", "probe:start", "probe:update"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"probe:awake", "probe:enable", "probe:start", "probe:update"}));
     journal().clear();
     destroy(o);
     EXPECT_TRUE(journal().empty()) << "destruction waits for the end of the frame";
@@ -106,7 +106,9 @@ TEST_F(Lifetime, ObjectsCreatedAndDestroyedDuringTraversal) {
     frame();
     EXPECT_FALSE(victimRef);
     // The fresh object woke at once, started the next frame and then updated like any other.
-    const auto count = [](const std::string& line) { return std::count(journal().begin(), journal().end(), line); };
+    const auto count = [](const std::string& line) {
+        return std::count(journal().begin(), journal().end(), line);
+    };
     EXPECT_EQ(count("probe:awake"), 1);
     EXPECT_EQ(count("fresh:start"), 1);
     EXPECT_EQ(count("fresh:update"), 2);
@@ -145,7 +147,8 @@ TEST_F(Lifetime, StartRunsInCreationOrderBeforeAnyUpdate) {
     probe(o, "second");
     journal().clear();
     frame();
-    EXPECT_EQ(journal(), (std::vector<std::string>{"first:start", "second:start", "first:update", "second:update"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"first:start", "second:start", "first:update", "second:update"}));
 }
 
 TEST_F(Lifetime, PathLookUpFindsInactiveDescendants) {
@@ -161,9 +164,11 @@ TEST_F(Lifetime, PathLookUpFindsInactiveDescendants) {
 TEST_F(Lifetime, DelayedDestroyWaitsScaledTime) {
     const Ref<Object> o(Object::create("O"));
     destroy(o.get(), 0.5f);
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 20; ++i)
+        frame();
     EXPECT_TRUE(o) << "one third of a second in";
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 20; ++i)
+        frame();
     EXPECT_FALSE(o);
 }
 

@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "engine/base/Time.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +54,8 @@ TEST_F(Messages, AReceiverMayDestroyOrDeactivateDuringDelivery) {
     b->addComponent<Probe>()->label = "b";
     journal().clear();
     world->sendToAll("Ping");
-    EXPECT_EQ(journal(), (std::vector<std::string>{"b:disable"})) << "the child went inactive before its turn";
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b:disable"}))
+        << "the child went inactive before its turn";
 }
 
 } // namespace

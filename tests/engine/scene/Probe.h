@@ -23,7 +23,11 @@ public:
     std::vector<int> numbers;
 
     void describe(engine::Fields& f) override {
-        f.add("label", label).add("value", value).add("target", target).add("peer", peer).add("numbers", numbers);
+        f.add("label", label)
+            .add("value", value)
+            .add("target", target)
+            .add("peer", peer)
+            .add("numbers", numbers);
         f.operation<&Probe::ping>("Ping");
         f.operation<&Probe::add>("Add");
     }
@@ -39,6 +43,8 @@ public:
     void note(const std::string& what) { journal().push_back(label + ":" + what); }
 };
 
-inline void registerProbe() { engine::ComponentTypes::add<Probe>("Probe"); }
+inline void registerProbe() {
+    engine::ComponentTypes::add<Probe>("Probe");
+}
 
 } // namespace test

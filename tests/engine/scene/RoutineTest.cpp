@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "engine/base/Time.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,8 @@ protected:
         owner = Object::create("Owner")->addComponent<Component>();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world->step(1.0f / 60.0f, false);
+        for (int i = 0; i < n; ++i)
+            world->step(1.0f / 60.0f, false);
     }
     std::unique_ptr<World> world = std::make_unique<World>();
     Component* owner = nullptr;
@@ -118,7 +118,8 @@ TEST_F(Routines, DeactivationStopsRoutinesButDisablingDoesNot) {
 
 TEST_F(Routines, ScheduledCallsRepeatAndKeepRunningWhileInactive) {
     int calls = 0;
-    owner->schedule(0.1f, [&] { ++calls; }, 0.1f);
+    owner->schedule(
+        0.1f, [&] { ++calls; }, 0.1f);
     owner->object().setActive(false);
     frames(34); // 0.57 s
     EXPECT_EQ(calls, 5);

@@ -4,12 +4,10 @@
 #include "app/Game.h"
 #include "core/controller/Kelvane.h"
 #include "core/events/PEventObject.h"
-
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 // Counted by the replaced global operator new in CountingAllocator.cpp.
@@ -28,16 +26,18 @@ void BusDeliveryToAllModules(benchmark::State& state) {
     options.gpu = false;
     options.soundCard = false;
     Game game(options);
-    for (int i = 0; i < 5; ++i) game.frame(1.0f / 60.0f, false); // the game scene is in and awake
+    for (int i = 0; i < 5; ++i)
+        game.frame(1.0f / 60.0f, false); // the game scene is in and awake
     if (!Kelvane::instance()) {
         state.SkipWithError("no controller: is the game scene baked?");
         return;
     }
     const PEventObject event{PEvent::ReportAchievements};
     const size_t before = allocationCount();
-    for (auto _ : state) Kelvane::dispatchEvent(event);
-    state.counters["allocations_per_event"] =
-        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+    for (auto _ : state)
+        Kelvane::dispatchEvent(event);
+    state.counters["allocations_per_event"] = benchmark::Counter(
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BusDeliveryToAllModules);
 

@@ -9,12 +9,18 @@ namespace {
 std::atomic<size_t> g_allocations{0};
 } // namespace
 
-size_t allocationCount() { return g_allocations.load(); }
+size_t allocationCount() {
+    return g_allocations.load();
+}
 
 void* operator new(size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
