@@ -89,6 +89,13 @@ protected:
         tween->setEnabled(true);
         return tween;
     }
+    /// `prepare`, for a tween that runs from `from` to `to`.
+    template <class T, class V> static T* prepareBetween(Object& object, float duration, V from, V to) {
+        T* tween = prepare<T>(object, duration);
+        tween->from = from;
+        tween->to = to;
+        return tween;
+    }
 
 private:
     float eased(float t) const;

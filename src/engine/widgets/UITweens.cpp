@@ -20,9 +20,7 @@ Color UITweenColor::currentColor(const Object& object) {
 
 UITweenColor* UITweenColor::begin(Object& object, float duration, Color to) {
     const Color now = currentColor(object);
-    auto* tween = prepare<UITweenColor>(object, duration);
-    tween->from = now;
-    tween->to = to;
+    auto* tween = prepareBetween<UITweenColor>(object, duration, now, to);
     tween->m_value = now;
     return tween;
 }
@@ -51,9 +49,7 @@ float UITweenAlpha::currentAlpha(const Object& object) {
 
 UITweenAlpha* UITweenAlpha::begin(Object& object, float duration, float to) {
     const float now = currentAlpha(object);
-    auto* tween = prepare<UITweenAlpha>(object, duration);
-    tween->from = now;
-    tween->to = to;
+    auto* tween = prepareBetween<UITweenAlpha>(object, duration, now, to);
     tween->m_value = now;
     return tween;
 }
@@ -80,9 +76,7 @@ void UITweenAlpha::describe(Fields& f) {
 
 UITweenScale* UITweenScale::begin(Object& object, float duration, vec3 to) {
     const vec3 now = object.transform().localScale();
-    auto* tween = prepare<UITweenScale>(object, duration);
-    tween->from = now;
-    tween->to = to;
+    auto* tween = prepareBetween<UITweenScale>(object, duration, now, to);
     return tween;
 }
 
@@ -99,9 +93,7 @@ void UITweenScale::describe(Fields& f) {
 
 UITweenPosition* UITweenPosition::begin(Object& object, float duration, vec3 to, bool worldSpace) {
     const vec3 now = worldSpace ? object.transform().position() : object.transform().localPosition();
-    auto* tween = prepare<UITweenPosition>(object, duration);
-    tween->from = now;
-    tween->to = to;
+    auto* tween = prepareBetween<UITweenPosition>(object, duration, now, to);
     tween->worldSpace = worldSpace;
     return tween;
 }
