@@ -14,7 +14,9 @@ TweenHandle start(std::unique_ptr<TweenState> t) {
     return TweenHandle(Tweens::current().add(std::move(t)).id);
 }
 
-TweenHandle onObject(TweenKind kind, Object& target, vec3 to, float seconds, TweenSettings&& settings) {
+/// A tween of `kind` on `target` towards `to` (or by it), before its kind's own settings.
+std::unique_ptr<TweenState> stateOn(TweenKind kind, Object& target, vec3 to, float seconds,
+                                    TweenSettings&& settings) {
     auto t = std::make_unique<TweenState>();
     t->kind = kind;
     t->target = Ref<Object>(target);
@@ -22,34 +24,26 @@ TweenHandle onObject(TweenKind kind, Object& target, vec3 to, float seconds, Twe
     t->to = vec4(to, 0);
     t->seconds = seconds;
     t->settings = std::move(settings);
-    return start(std::move(t));
+    return t;
+}
+
+TweenHandle onObject(TweenKind kind, Object& target, vec3 to, float seconds, TweenSettings&& settings) {
+    return start(stateOn(kind, target, to, seconds, std::move(settings)));
 }
 
 TweenHandle punch(TweenKind kind, Object& target, vec3 amount, float seconds, int vibrato, float elasticity,
                   TweenSettings&& settings) {
-    auto t = std::make_unique<TweenState>();
-    t->kind = kind;
-    t->target = Ref<Object>(target);
-    t->hasTarget = true;
-    t->to = vec4(amount, 0);
-    t->seconds = seconds;
+    auto t = stateOn(kind, target, amount, seconds, std::move(settings));
     t->vibrato = vibrato;
     t->elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    t->settings = std::move(settings);
     return start(std::move(t));
 }
 
 TweenHandle shake(TweenKind kind, Object& target, vec3 strength, float seconds, int vibrato, bool fadeOut,
                   TweenSettings&& settings) {
-    auto t = std::make_unique<TweenState>();
-    t->kind = kind;
-    t->target = Ref<Object>(target);
-    t->hasTarget = true;
-    t->to = vec4(strength, 0);
-    t->seconds = seconds;
+    auto t = stateOn(kind, target, strength, seconds, std::move(settings));
     t->vibrato = vibrato;
     t->fadeOut = fadeOut;
-    t->settings = std::move(settings);
     return start(std::move(t));
 }
 
