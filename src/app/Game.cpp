@@ -22,8 +22,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/WidgetRegistration.h"
 #include "engine/widgets/Widgets.h"
+#include "progression/ProgressionComponents.h"
+#include "round/RoundComponents.h"
 #include "toolkit/Toolkit3DComponents.h"
 #include "toolkit/facade2d/Toolkit2DRegistration.h"
+#include "ui/UiComponents.h"
+#include "world/WorldComponents.h"
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -40,6 +44,14 @@ void Game::registerEverything() {
     registerToolkit2DComponents();
     registerToolkit2DResources();
     registerToolkit3DComponents();
+    registerRoadComponents();
+    registerEffectComponents();
+    registerRoundGameComponents();
+    registerPlayerComponents();
+    registerPickupComponents();
+    registerRoundTextComponents();
+    registerEconomyComponents();
+    registerTutorialComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

@@ -20,6 +20,24 @@ void notifyScene(std::string_view notification) {
 
 } // namespace
 
+GameModule* GameModule::instance = nullptr;
+
+bool GameModule::isGamePaused() {
+    return false;
+}
+bool GameModule::isInTutorialMode() {
+    return false;
+}
+
+void GameModule::awake() {
+    instance = this;
+}
+
+Room* GameModule::getFirstRoomSetup(bool) {
+    return nullptr;
+}
+void GameModule::optimizeEffectPerfomance() {}
+
 void GameModule::handleEvent(const PEventObject& thisEvent) {
     switch (thisEvent.m_event) {
     case PEvent::EnterSplash:
@@ -55,6 +73,7 @@ void GameModule::loadRooms() {
 }
 
 void GameModule::onDestroy() {
+    if (instance == this) instance = nullptr;
     notifyScene("OnPrepareScene");
     AbstractModule::onDestroy();
 }

@@ -1,0 +1,7 @@
+/// Registers the components of progression and the economy under their content names.
+#pragma once
+
+/// Coins and the rank score multiplier.
+void registerEconomyComponents();
+/// The first-round tutorial.
+void registerTutorialComponents();

@@ -1,0 +1,4 @@
+#include "engine/scene/ComponentTypes.h"
+#include "progression/ProgressionComponents.h"
+
+void registerTutorialComponents() {}

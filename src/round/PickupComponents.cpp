@@ -1,0 +1,4 @@
+#include "engine/scene/ComponentTypes.h"
+#include "round/RoundComponents.h"
+
+void registerPickupComponents() {}

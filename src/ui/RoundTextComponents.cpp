@@ -1,0 +1,4 @@
+#include "engine/scene/ComponentTypes.h"
+#include "ui/UiComponents.h"
+
+void registerRoundTextComponents() {}

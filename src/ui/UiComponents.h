@@ -1,0 +1,5 @@
+/// Registers the components of the menus, texts and dialogs under their content names.
+#pragma once
+
+/// The round's texts: effect and score texts and the text helpers.
+void registerRoundTextComponents();

@@ -1,0 +1,4 @@
+#include "engine/scene/ComponentTypes.h"
+#include "world/WorldComponents.h"
+
+void registerRoadComponents() {}

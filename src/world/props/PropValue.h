@@ -1,0 +1,11 @@
+/// The points a prop is worth when it breaks.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class PropValue : public engine::Component {
+public:
+    int scoreValue = 50;
+    void describe(engine::Fields& f) override { f.add("scoreValue", scoreValue); }
+    int getValue() const { return scoreValue; }
+};
