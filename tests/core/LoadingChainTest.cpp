@@ -76,7 +76,13 @@ TEST_F(LoadingChain, TheFirstLaunchGoesStraightIntoARound) {
     run(std::nullopt, PEvent::EnterGame);
     const auto seen = events();
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), PEvent::EnterGame);
+    // The round's entry is the last state event; the first round's tutorial starts inside it.
+    const auto entry = std::find(seen.begin(), seen.end(), PEvent::EnterGame);
+    ASSERT_NE(entry, seen.end());
+    for (auto after = entry + 1; after != seen.end(); ++after)
+        EXPECT_TRUE(*after == PEvent::LoadRoomSetup || *after == PEvent::EnterTutorial ||
+                    *after == PEvent::EffectAudio)
+            << static_cast<int>(*after);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::EnterMenu), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::SplashEndingWithAd), 0);
     EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Game);
