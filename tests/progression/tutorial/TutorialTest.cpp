@@ -2,9 +2,14 @@
 #include "core/persistence/SaveManager.h"
 #include "engine/resources/Template.h"
 #include "progression/tutorial/PropTutorialTargetable.h"
+#include "progression/tutorial/TutorialModule.h"
 #include "progression/tutorial/TutorialTasks.h"
+#include "round/game/GameModule.h"
+#include "round/player/Player.h"
+#include "round/weapons/Weapon.h"
 #include "world/health/PropHealth.h"
 #include "world/props/BaseProp.h"
+#include "world/rooms/NextRoomDoor.h"
 
 namespace roundtest {
 namespace {
@@ -114,6 +119,67 @@ TEST_F(Tutorial, ArrowsFloatOverTheTargetedTypesAtTheirHeights) {
     PropTutorialTargetable::setTargeting(PropType::Chair);
     EXPECT_EQ(raised, 0);
     PropTutorialTargetable::targetSelectedEvent.remove(&ears, &Ears::on);
+}
+
+class Lessons : public Tutorial {
+protected:
+    void SetUp() override {
+        Tutorial::SetUp();
+        rufus = engine::Object::create("Rufus");
+        weapon = engine::Object::create("Weapon", rufus)->addComponent<Weapon>();
+        player.character = rufus;
+        GameModule::instance->players = {&player};
+        module = Kelvane::instance()->object().getComponent<TutorialModule>();
+        Kelvane::dispatchEvent(IntPEventObject{PEvent::EnterTutorial, 1});
+        seconds(1);
+        Kelvane::dispatchEvent(PEventObject{PEvent::StartTutorial});
+    }
+    void TearDown() override {
+        GameModule::instance->players.clear();
+        Tutorial::TearDown();
+    }
+    void walk(float secondsOfWalking) {
+        const int n = static_cast<int>(secondsOfWalking * 60);
+        for (int i = 0; i < n; ++i) {
+            rufus->transform().translate({0.1f, 0, 0}, true);
+            frames(1);
+        }
+    }
+    Player player;
+    engine::Object* rufus = nullptr;
+    Weapon* weapon = nullptr;
+    TutorialModule* module = nullptr;
+};
+
+TEST_F(Lessons, HoldingTheStickEndsTheWalkingLessonAfterASecondAndATapWhenRufusStops) {
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->lastInstruction(), "WALK");
+    walk(0.9f);
+    EXPECT_EQ(module->lastInstruction(), "WALK");
+    walk(0.2f);
+    EXPECT_EQ(module->lastInstruction(), "SMASH") << "a second of walking";
+}
+
+TEST_F(Lessons, TheLessonsRunFromWalkingToTheDoor) {
+    walk(0.2f);
+    frames(2);
+    EXPECT_EQ(module->lastInstruction(), "SMASH") << "Rufus stopped";
+    weapon->AttackStarted.raise(0);
+    EXPECT_EQ(module->lastInstruction(), "SMASH YOUR DESK");
+    ASSERT_TRUE(PropTutorialTargetable::targetedTypes);
+    EXPECT_EQ(*PropTutorialTargetable::targetedTypes, (std::vector<PropType>{PropType::Table, PropType::Chair}));
+    weapon->AttackStarted.raise(1);
+    EXPECT_EQ(module->lastInstruction(), "SMASH YOUR DESK") << "only the first attack counts";
+    for (PropType type : {PropType::Chair, PropType::Table}) {
+        engine::Object& p = *engine::Object::create("Prop");
+        p.addComponent<PropTypeComponent>()->myType = type;
+        BaseProp::PropDestroyed.raise(p.addComponent<BaseProp>());
+    }
+    EXPECT_EQ(module->lastInstruction(), "SMASH THE DOOR");
+    EXPECT_EQ(PropTutorialTargetable::targetedTypes->back(), PropType::RoomDoor);
+    NextRoomDoor::doorBroken.raise(nullptr);
+    NextRoomDoor::doorBroken.raise(nullptr);
+    EXPECT_EQ(count(PEvent::TutorialDone), 1u) << "the first door broken after the start, once";
 }
 
 } // namespace
