@@ -7,8 +7,10 @@
 
 void VisualEffects::awake() {
     t2d.reset();
-    if (engine::Object* screen = engine::World::current().find("ScreenEffectCamera"))
-        t2d = screen->getComponent<engine::Camera>();
+    // The camera stands at the top of the scene, or comes with this object.
+    engine::Object* screen = engine::World::current().find(ScreenCameraName);
+    if (!screen) screen = object().find(ScreenCameraName);
+    if (screen) t2d = screen->getComponent<engine::Camera>();
     oneShots.clear();
     for (size_t i = 0; i < typeNames.size(); ++i) {
         const auto prefab = engine::Template::load(std::string(path) + std::string(typeNames[i]));

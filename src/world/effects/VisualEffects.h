@@ -19,6 +19,7 @@ enum class OneShotEffectType { xploTransition = 0, weaponStars = 1 };
 class VisualEffects : public engine::Component {
 public:
     static constexpr std::string_view path = "VisualEffects/Prefabs/";
+    static constexpr std::string_view ScreenCameraName = "ScreenEffectCamera";
     /// Also the names of their templates.
     static constexpr std::array<std::string_view, 2> typeNames{"xploTransition", "weaponStars"};
 
