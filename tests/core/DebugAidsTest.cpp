@@ -1,8 +1,11 @@
-// Development aids: the tagged logger's framing and filters, and the texture viewers' places.
+// Development aids: the tagged logger's framing and filters, the texture viewers' places, and
+// the log of what a touch button goes through.
 #include "CoreFixture.h"
 #include "core/debug/EasyDebug.h"
+#include "core/debug/LogOnPressed.h"
 #include "core/debug/VarnoDebugUITexture.h"
 #include "engine/render/Texture.h"
+#include "toolkit/buttons/Button3D.h"
 
 namespace {
 
@@ -61,6 +64,25 @@ TEST_F(TextureViewers, StackDownTheRightOfTheScreen) {
     EXPECT_FLOAT_EQ(area.width, 64);
     EXPECT_FLOAT_EQ(area.height, 50);
     EXPECT_EQ(VarnoDebugUITexture::instanceCount(), 3);
+}
+
+using ButtonLog = coretest::CoreTest;
+
+TEST_F(ButtonLog, EveryTouchStepIsLoggedWithTheButtonsName) {
+    std::vector<std::string> lines;
+    const int sink = engine::log::addSink(
+        [&lines](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    engine::Object* object = engine::Object::create("Play");
+    auto* button = object->addComponent<Button3D>();
+    object->addComponent<LogOnPressed>();
+    frames(1);
+    lines.clear();
+    for (TouchEventType kind : {TouchEventType::press, TouchEventType::rollOut, TouchEventType::rollIn,
+                                TouchEventType::releaseOutside, TouchEventType::release})
+        button->handleTouch(TouchDataObject{kind, true, kind != TouchEventType::rollOut, 0});
+    engine::log::removeSink(sink);
+    EXPECT_EQ(lines, (std::vector<std::string>{"button down Play", "rolled out Play", "rolled in Play",
+                                               "release outside Play", "released Play", "clicked Play"}));
 }
 
 } // namespace
