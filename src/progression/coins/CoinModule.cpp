@@ -41,11 +41,11 @@ void CoinModule::awake() {
     lastCoinsInShop = lastCoinsInResult;
 }
 
-void CoinModule::start() {
-    COINS_POSITION_INGAME = {-0.5f * static_cast<float>(engine::Screen::width()) *
-                                     Kelvane::screenInverseScaleFactor() +
-                                 CounterInset,
-                             Kelvane::orthographicSize2D() - CounterDrop, 0};
+engine::vec3 CoinModule::coinsPositionInGame() {
+    return COINS_POSITION_INGAME = {-0.5f * static_cast<float>(engine::Screen::width()) *
+                                            Kelvane::screenInverseScaleFactor() +
+                                        CounterInset,
+                                    Kelvane::orthographicSize2D() - CounterDrop, 0};
 }
 
 void CoinModule::handleEvent(const PEventObject& _thisEvent) {
@@ -177,7 +177,7 @@ void CoinModule::processResult() {
 engine::Routine CoinModule::createGameCoins() {
     co_await engine::seconds(TextDelay);
     T2D::safeDestroy(gameCoinText);
-    gameCoinText = T2D::createString("$0", COINS_POSITION_INGAME, CounterSize, FAlign::LEFT, FAlign::TOP,
+    gameCoinText = T2D::createString("$0", coinsPositionInGame(), CounterSize, FAlign::LEFT, FAlign::TOP,
                                      FontColor::Gold);
     if (T2DString* text = gameCoinText.get()) text->bounceOnceFast(0);
 }

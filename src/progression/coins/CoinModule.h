@@ -13,8 +13,10 @@
 
 class CoinModule : public AbstractModule {
 public:
-    /// The 2D-layer point of the in-round counter: 40 in from the left edge, 75 down.
+    /// The 2D-layer point of the in-round counter: 40 in from the left edge, 75 down. Taken
+    /// from the screen figures when the counter is made, as the 2D camera is sized late.
     static engine::vec3 COINS_POSITION_INGAME;
+    static engine::vec3 coinsPositionInGame();
     /// A spend recorded by ActivateWeapon and charged at the next round start.
     static inline int spentMoney = 0;
     /// Round coins from this many on ask the fanfare for its coin level.
@@ -25,7 +27,6 @@ public:
     static bool checkBalance(int _price);
 
     void awake() override;
-    void start() override;
     void handleEvent(const PEventObject& _thisEvent) override;
 
     /// Counts a round coin on the counter; lost while the counter is not shown.

@@ -28,11 +28,11 @@ bool showsScore() {
 
 engine::vec3 ScoreModule::SCORE_POSITION_INGAME{0};
 
-void ScoreModule::start() {
-    SCORE_POSITION_INGAME = {-0.5f * static_cast<float>(engine::Screen::width()) *
-                                     Kelvane::screenInverseScaleFactor() +
-                                 ScoreInset,
-                             Kelvane::orthographicSize2D() - ScoreDrop, 0};
+engine::vec3 ScoreModule::scorePositionInGame() {
+    return SCORE_POSITION_INGAME = {-0.5f * static_cast<float>(engine::Screen::width()) *
+                                            Kelvane::screenInverseScaleFactor() +
+                                        ScoreInset,
+                                    Kelvane::orthographicSize2D() - ScoreDrop, 0};
 }
 
 void ScoreModule::handleEvent(const PEventObject& thisEvent) {
@@ -118,7 +118,7 @@ void ScoreModule::removeGameScore() {
 engine::Routine ScoreModule::createGameScore() {
     co_await engine::seconds(TextDelay);
     removeGameScore();
-    gameScoreUIText = T2D::createString(std::to_string(score), SCORE_POSITION_INGAME, ScoreTextSize,
+    gameScoreUIText = T2D::createString(std::to_string(score), scorePositionInGame(), ScoreTextSize,
                                         FAlign::LEFT, FAlign::TOP, FontColor::Silver);
     if (T2DString* text = gameScoreUIText.get()) text->bounceOnceFast(0);
 }

@@ -18,12 +18,13 @@ public:
     /// Points the score text climbs per step of its count-up (one step every 0.1 s).
     static constexpr int64_t RollStep = 170;
 
-    /// The 2D-layer point the score text hangs from: 129 in from the left edge, 10 down.
+    /// The 2D-layer point the score text hangs from: 129 in from the left edge, 10 down. Taken
+    /// from the screen figures when a round's texts are made, as the 2D camera is sized late.
     static engine::vec3 SCORE_POSITION_INGAME;
+    static engine::vec3 scorePositionInGame();
     /// The round's score.
     static inline int64_t score = 0;
 
-    void start() override;
     void handleEvent(const PEventObject& thisEvent) override;
 
     /// Dropped while no score text is shown (before the countdown's text, after the round).

@@ -52,7 +52,7 @@ void ScoreMultiplierModule::createMultiplier(float _multiplier) {
     multiplier = shown;
     // Halves away from zero, as the label shows whole multipliers only.
     multiplierUIText = T2D::createString(fmt::format("X{}", static_cast<long long>(std::round(shown))),
-                                         ScoreModule::SCORE_POSITION_INGAME + BesideTheScore,
+                                         ScoreModule::scorePositionInGame() + BesideTheScore,
                                          MultiplierTextSize, FAlign::RIGHT, FAlign::TOP, FontColor::Epic);
     if (T2DString* text = multiplierUIText.get()) text->slamInScreenSmall();
 }
