@@ -99,11 +99,19 @@ std::vector<ShownText> ScreenReader::texts() {
 
 void ScreenReader::addStrings(std::vector<ShownText>& shown) {
     FontEngine* font = T2D::fontEngine();
-    engine::Camera* camera = Kelvane::uiCamera();
-    if (!font || !camera || !engine::World::exists()) return;
+    if (!font || !engine::World::exists()) return;
     const SpriteEngine& sprites = font->spriteEngine();
     const engine::Object* layer = sprites.gameObject();
     if (!layer || !layer->activeInHierarchy()) return;
+    // The controller's 2D camera, or whichever camera draws the text layer.
+    engine::Camera* camera = Kelvane::uiCamera();
+    if (!camera)
+        for (engine::Camera* c : engine::Camera::all())
+            if (c->seesLayer(layer->layer())) {
+                camera = c;
+                break;
+            }
+    if (!camera) return;
     const auto vertices = sprites.vertices();
     const auto colors = sprites.colors();
     for (const T2DString* string : engine::World::current().findAll<T2DString>()) {
