@@ -125,6 +125,30 @@ TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
     }
 }
 
+TEST_F(BotTest, TheLeftThumbLandsOnTheJoystickWhereItShows) {
+    // The controls' own flat camera, drawn over the round's; the joystick on its layer.
+    Object* eye = Object::create("Controls Camera");
+    eye->transform().setPosition({0, 0, -10});
+    auto* flat = eye->addComponent<Camera>();
+    flat->setProjection(Projection::Orthographic);
+    flat->setOrthographicSize(5);
+    flat->setDepth(5);
+    flat->setCullingMask(LayerMask{1} << 5);
+    Object* stick = Object::create("SimpleJoystick(Clone)");
+    stick->setLayer(5);
+    stick->transform().setPosition({-4, -1, 0});
+    rufus();
+    prop({6, 0, 0});
+    frame();
+    Bot bot(1);
+    bot.act();
+    const auto landed = finger(Bot::StickFinger);
+    ASSERT_TRUE(landed);
+    const vec3 expected = flat->worldToScreenPoint({-4, -1, 0});
+    EXPECT_NEAR(landed->position.x, expected.x, 1);
+    EXPECT_NEAR(landed->position.y, expected.y, 1);
+}
+
 TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {
     rufus();
     prop({1, 0, 0});

@@ -68,10 +68,16 @@ bool breakable(const AbstractHealth& health) {
            !health.object().isDestroyed();
 }
 
-engine::Camera* cameraSeeing(int layer) {
-    for (engine::Camera* camera : engine::Camera::all())
-        if (camera->seesLayer(layer)) return camera;
-    return nullptr;
+/// The camera the on-screen controls are drawn by: a flat one that sees their layer, the
+/// frontmost of those (the round's own camera may see the layer too, in perspective).
+engine::Camera* controlsCamera(int layer) {
+    engine::Camera* best = nullptr;
+    for (engine::Camera* camera : engine::Camera::all()) {
+        if (!camera->seesLayer(layer)) continue;
+        const auto rank = [](const engine::Camera* c) { return std::pair(c->orthographic(), c->depth()); };
+        if (!best || rank(camera) > rank(best)) best = camera;
+    }
+    return best;
 }
 
 } // namespace
@@ -283,7 +289,7 @@ engine::vec2 Bot::stickCentre() const {
     engine::World& world = engine::World::current();
     if (const engine::Object* stick = world.find("SimpleJoystick(Clone)");
         stick && stick->activeInHierarchy())
-        if (const engine::Camera* camera = cameraSeeing(stick->layer())) {
+        if (const engine::Camera* camera = controlsCamera(stick->layer())) {
             const engine::vec3 at = camera->worldToScreenPoint(stick->transform().position());
             const engine::vec2 size = screenSize();
             if (at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y) return engine::vec2(at);
