@@ -31,6 +31,7 @@ constexpr float PropRadius = 16;    // props farther off are another room's busi
 constexpr float PickupRadius = 7;   // pickups worth a detour
 constexpr float PickupBias = 3;     // a pickup this much farther than a prop still comes first
 constexpr float PastDoor = 1;       // beyond the door lies the next room
+constexpr float DoorWait = 3;       // how near the door it waits for the door to give
 constexpr float RoomSeconds = 12;   // then the door, whatever still stands
 constexpr float AttackEvery = 0.3f; // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
@@ -181,7 +182,13 @@ void Bot::play(engine::Object& rufusObject) {
     }
 
     if (!m_goal) {
+        // Nothing to break yet (a door still locked, say): wait by the door, else look around.
         m_aim = Aim::Wander;
+        if (m_doorPoint && flatDistance(rufus, *m_doorPoint) > DoorWait) {
+            steer(screenDirection(rufus, *m_doorPoint), 1);
+            if (m_frame - m_lastAttackFrame >= frames(IdleAttackEvery)) attack();
+            return;
+        }
         if (m_frame >= m_wanderUntil) {
             std::uniform_real_distribution<float> angle(0, 6.2831853f);
             const float a = angle(m_random);
@@ -214,21 +221,21 @@ void Bot::play(engine::Object& rufusObject) {
 
 std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
     engine::World& world = engine::World::current();
+    // The door of the room Rufus is in. Rooms run along +z: beyond the door lies the next room,
+    // still hidden, whatever of it is already there.
     std::optional<Goal> door;
+    const engine::Object* doorObject = nullptr;
+    m_doorPoint.reset();
     if (room && room->object().activeInHierarchy())
         if (const NextRoomDoor* death = room->object().getComponentInChildren<NextRoomDoor>()) {
-            const AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
-            Goal g{&death->object(), Aim::Door};
-            shape(death->object(), g.point, g.radius);
-            if (health && breakable(*health) && !shunned(death->object()))
-                door = g;
-            else if (!health)
-                door = g; // a door with no health of its own: walk through it
-            if (door && health) door->object = &health->object();
+            AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
+            Goal g{health ? &health->object() : &death->object(), Aim::Door};
+            shape(*g.object, g.point, g.radius);
+            m_doorPoint = g.point;
+            doorObject = g.object.get();
+            if (health && breakable(*health) && !shunned(*g.object)) door = g;
         }
-    // Rooms run along +z: beyond the door is the next room, still hidden.
-    const float farthest = door ? door->point.z + PastDoor : 1e9f;
-    const engine::Object* doorObject = door ? door->object.get() : nullptr;
+    const float farthest = m_doorPoint ? m_doorPoint->z + PastDoor : 1e9f;
 
     std::optional<Goal> prop;
     float propDistance = PropRadius;

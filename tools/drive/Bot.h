@@ -83,8 +83,9 @@ private:
     const Room* m_room = nullptr;
     int64_t m_roomFrame = 0;
     std::optional<Goal> m_goal;
-    int64_t m_goalFrame = 0;     // when it was chosen
-    int64_t m_reachedFrame = -1; // when Rufus came within reach of it; -1 while he has not
+    std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
+    int64_t m_goalFrame = 0;                 // when it was chosen
+    int64_t m_reachedFrame = -1;             // when Rufus came within reach of it; -1 while he has not
     engine::vec3 m_lastCheckPosition{0};
     int64_t m_lastCheckFrame = 0;
     int64_t m_detourUntil = 0;
