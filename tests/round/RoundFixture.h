@@ -1,65 +1,54 @@
-// A world for the round's pickups: the core's test world with physics, the round's and the
-// tutorial's components registered, the controller with its modules, and a recorder module
-// that notes every event with its payload and the game time it arrived at.
+// A game past its splash for the round's tests: the controller with every module, a player
+// who has played before (so the splash leads to the menu), and helpers that play the bus's part
+// of a round and find the round's texts on the controller's object.
 #pragma once
 
-#include "../core/CoreFixture.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "progression/ProgressionComponents.h"
-#include "round/RoundComponents.h"
+#include "CoreFixture.h"
+#include "core/persistence/SaveManager.h"
+#include "toolkit/strings/T2DString.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace roundtest {
-
-struct Heard {
-    PEvent event;
-    float time = 0;
-    std::string text;            // message, effect text
-    std::optional<double> value; // int, float, coin count, score
-};
-
-class Recorder : public AbstractModule {
-public:
-    std::vector<Heard> heard;
-    void handleEvent(const PEventObject& e) override {
-        Heard h{e.m_event, engine::Time::time(), {}, {}};
-        if (const auto* p = e.payload<IntPEventObject>()) h.value = p->m_int;
-        if (const auto* p = e.payload<FloatPEventObject>()) h.value = p->m_float;
-        if (const auto* p = e.payload<CoinPEventObject>()) h.value = p->coinCount;
-        if (const auto* p = e.payload<ScorePEventObject>()) h.value = p->scoreCount;
-        if (const auto* p = e.payload<MessagePEventObject>()) h.text = p->m_message;
-        if (const auto* p = e.payload<EffectTextPEventObject>()) h.text = p->message;
-        heard.push_back(std::move(h));
-    }
-};
 
 class RoundTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        registerPickupComponents();
-        registerTutorialComponents();
-        world->addSystem<engine::PhysicsWorld>();
+        SaveManager::saveValue("RoundCount", 3);
         makeController();
-        recorder = Kelvane::instance()->addModule<Recorder>();
+        probe("probe");
+        ASSERT_GT(timeOf("probe", PEvent::EnterMenu), 0) << "the splash leads to the menu";
+        coretest::journal().clear();
     }
 
-    std::vector<Heard> heard(PEvent event) const {
-        std::vector<Heard> found;
-        for (const Heard& h : recorder->heard)
-            if (h.event == event) found.push_back(h);
-        return found;
-    }
-    size_t count(PEvent event) const { return heard(event).size(); }
-    /// The game time of the last such event, or -1.
-    float lastTime(PEvent event) const {
-        const auto found = heard(event);
-        return found.empty() ? -1 : found.back().time;
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void send(PEvent e) { Kelvane::dispatchEvent(PEventObject{e}); }
+    /// Runs frames for `seconds` of game time.
+    void run(float seconds) { frames(static_cast<int>(seconds / coretest::FrameSeconds + 0.5f)); }
 
-    Recorder* recorder = nullptr;
+    /// The texts of the toolkit strings alive on the controller's object.
+    static std::vector<std::string> texts() {
+        std::vector<std::string> shown;
+        for (T2DString* s : Kelvane::gameObjectInstance()->getComponents<T2DString>())
+            if (!s->isDestroyed()) shown.push_back(s->getText());
+        return shown;
+    }
+    static bool showing(const std::string& text) {
+        const auto all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    static coretest::ProbeModule& theProbe() { return *module<coretest::ProbeModule>(); }
+    template <class T> static T* module() { return Kelvane::instance()->findModule<T>(); }
+
+    /// What the probe was handed, leaving out everything but `kept`.
+    std::vector<PEvent> seen(std::initializer_list<PEvent> kept) const {
+        std::vector<PEvent> out;
+        for (PEvent e : seenBy("probe"))
+            if (std::find(kept.begin(), kept.end(), e) != kept.end()) out.push_back(e);
+        return out;
+    }
 };
 
 } // namespace roundtest

@@ -1,4 +1,4 @@
-#include "../../round/RoundFixture.h"
+#include "../../round/PickupFixture.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/resources/Template.h"
 #include "progression/tutorial/PropTutorialTargetable.h"
@@ -11,13 +11,13 @@
 #include "world/props/BaseProp.h"
 #include "world/rooms/NextRoomDoor.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-class Tutorial : public RoundTest {
+class Tutorial : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         write("TutorialArrow/TutorialArrow.yaml", "object: TutorialArrow\n");
         PropTutorialTargetable::clearTargets();
     }
@@ -183,4 +183,4 @@ TEST_F(Lessons, TheLessonsRunFromWalkingToTheDoor) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

@@ -1,17 +1,17 @@
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "round/coins/CoinMagnetCoinCast.h"
 #include "round/coins/CoinManager.h"
 #include "round/coins/CoinSpawner.h"
 #include "world/rooms/NextRoomDoor.h"
 #include "world/rooms/Room.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-class Coins : public RoundTest {
+class Coins : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         CoinManager::reserve = 0;
         CoinManager::isReserveDraining = false;
         CoinManager::init();
@@ -106,4 +106,4 @@ TEST_F(Coins, TheSwitchTurnsTheDoorCoinListenerOnAndOff) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

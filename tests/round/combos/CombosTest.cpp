@@ -1,17 +1,17 @@
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "engine/resources/Template.h"
 #include "round/combos/ComboPip.h"
 #include "round/combos/ComboPropDestruction.h"
 #include "round/combos/SceneComboMeter.h"
 #include "world/props/BaseProp.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-class Combos : public RoundTest {
+class Combos : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         write("Pip.yaml", "object: Pip\ncomponents:\n  - ComboPip: { activeWidth: 1, inactiveWidth: 1 }\n");
         combo = engine::Object::create("Combo")->addComponent<ComboPropDestruction>();
         combo->meterPipTemplate = engine::Template::load("Pip");
@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override {
         ComboPropDestruction::comboCompleteEvent.clear();
-        RoundTest::TearDown();
+        PickupTest::TearDown();
     }
     void breakProp(std::optional<PropType> type, engine::vec3 at = {0, 0, 0}) {
         engine::Object& prop = *engine::Object::create("Prop");
@@ -82,4 +82,4 @@ TEST_F(Combos, AComboOfOneCompletesAtOnceWithoutAMeter) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

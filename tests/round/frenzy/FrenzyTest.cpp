@@ -1,6 +1,6 @@
 #include "round/frenzy/Frenzy.h"
 
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,13 +12,13 @@
 
 #include <cmath>
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-class Frenzies : public RoundTest {
+class Frenzies : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         game = engine::Object::create("GameModule");
         game->addComponent<PowerupFreeze>();
         game->addComponent<StarMode>();
@@ -108,4 +108,4 @@ TEST_F(Frenzies, TheFrenzyColliderHitsThreeTimesAsHardInStarMode) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

@@ -1,4 +1,4 @@
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "core/device/TheDevice.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/render/Material.h"
@@ -8,10 +8,10 @@
 #include "round/letters/LetterDictionary.h"
 #include "round/letters/LetterSpawnInstruction.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-using Letters = RoundTest;
+using Letters = PickupTest;
 
 TEST_F(Letters, CapitalLettersMapToTheirMeshesInAlphabeticalOrder) {
     EXPECT_EQ(LetterDictionary::get("A"), 0);
@@ -65,4 +65,4 @@ TEST_F(Letters, TheLowestTierGoesWithoutRaysAndOthersSpinThem) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

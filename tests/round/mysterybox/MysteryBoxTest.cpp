@@ -1,19 +1,19 @@
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "core/persistence/SaveManager.h"
 #include "round/coins/CoinSpawner.h"
 #include "round/mysterybox/MysteryBoxBreakEffect.h"
 
 #include <map>
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
 using Reward = MysteryBoxBreakEffect::RewardType;
 
-class MysteryBoxes : public RoundTest {
+class MysteryBoxes : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         for (const char* name : {"CollectableBoostStar", "CollectableBoostMultiplier",
                                  "CollectableBoostHourGlass", "CollectableTime"})
             write(std::string("T3DRaw/") + name + ".yaml", std::string("object: ") + name + "\n");
@@ -86,4 +86,4 @@ TEST_F(MysteryBoxes, TheLuckyScoreIsTheDrawTimesTheMultiplierRoundedUp) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

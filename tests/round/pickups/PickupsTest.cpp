@@ -1,4 +1,4 @@
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,10 +13,10 @@
 #include "round/powerups/PowerupSpeed.h"
 #include "round/starmode/StarMode.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-using Pickups = RoundTest;
+using Pickups = PickupTest;
 
 template <class T> T& pickup(const char* name) {
     return *engine::Object::create(name)->addComponent<T>();
@@ -181,4 +181,4 @@ TEST_F(Pickups, ACoinBurstWhileCoinsAreNotAllowedRaisesNothingAndStillGoes) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

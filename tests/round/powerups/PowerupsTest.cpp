@@ -1,4 +1,4 @@
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/resources/Template.h"
 #include "round/game/GameModule.h"
@@ -9,7 +9,7 @@
 #include "round/powerups/SpawnQueue.h"
 #include "world/rooms/Room.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
 /// A queued item that makes an object of its own name.
@@ -26,10 +26,10 @@ private:
     std::string m_name;
 };
 
-class Powerups : public RoundTest {
+class Powerups : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         for (const char* name : {"Disco", "TimeStop", "PowerupSpeed"})
             write(std::string("Collectables/") + name + ".yaml", std::string("object: ") + name + "\n");
         game = engine::Object::create("GameModule");
@@ -157,4 +157,4 @@ TEST_F(Powerups, GameOverAndLeavingTheRoundEndBothAndNothingElse) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest

@@ -1,18 +1,18 @@
 #include "round/starmode/StarMode.h"
 
-#include "../RoundFixture.h"
+#include "../PickupFixture.h"
 #include "core/persistence/SaveManager.h"
 #include "round/endblast/SuperRandomBlastMegaHyperModule.h"
 #include "round/game/GameModule.h"
 #include "round/powerups/PowerupFreeze.h"
 
-namespace roundtest {
+namespace pickuptest {
 namespace {
 
-class StarModes : public RoundTest {
+class StarModes : public PickupTest {
 protected:
     void SetUp() override {
-        RoundTest::SetUp();
+        PickupTest::SetUp();
         engine::Object* game = engine::Object::create("GameModule");
         game->addComponent<PowerupFreeze>();
         game->addComponent<StarMode>();
@@ -66,4 +66,4 @@ TEST_F(StarModes, TheArmedEndBlastStartsStarModeAtTenSecondsLeft) {
 }
 
 } // namespace
-} // namespace roundtest
+} // namespace pickuptest
