@@ -1,9 +1,11 @@
 // A world for the round's pickups: the core's test world with physics, the round's and the
-// tutorial's components registered, the controller with its modules, and a recorder module
-// that notes every event with its payload and the game time it arrived at.
+// tutorial's components registered, the controller with its modules past the splash (so the
+// in-game module has added its frenzy, power-ups and spawn queue), and a recorder module that
+// notes every event with its payload and the game time it arrived at.
 #pragma once
 
 #include "../core/CoreFixture.h"
+#include "core/persistence/SaveManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "progression/ProgressionComponents.h"
 #include "round/RoundComponents.h"
@@ -41,8 +43,12 @@ protected:
         registerPickupComponents();
         registerTutorialComponents();
         world->addSystem<engine::PhysicsWorld>();
+        // A player who has played before: the splash loads the game and leads to the menu.
+        SaveManager::saveValue("RoundCount", 3);
         makeController();
         recorder = Kelvane::instance()->addModule<Recorder>();
+        ASSERT_GT(timeWhen([&] { return count(PEvent::EnterMenu) > 0; }), 0) << "the game loads";
+        recorder->heard.clear();
     }
 
     std::vector<Heard> heard(PEvent event) const {

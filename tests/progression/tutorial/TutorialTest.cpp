@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(Tutorial, TheFirstRoundRunsTheTutorialAndLaterRoundsRebuildTheRoomsAndCountDown) {
+    SaveManager::saveValue("RoundCount", 0); // a fresh installation
     Kelvane::dispatchEvent(PEventObject{PEvent::EnterGame});
     EXPECT_EQ(SaveManager::loadValueInt("RoundCount"), 1);
     EXPECT_EQ(count(PEvent::LoadRoomSetup), 1u);
@@ -167,7 +168,8 @@ TEST_F(Lessons, TheLessonsRunFromWalkingToTheDoor) {
     weapon->AttackStarted.raise(0);
     EXPECT_EQ(module->lastInstruction(), "SMASH YOUR DESK");
     ASSERT_TRUE(PropTutorialTargetable::targetedTypes);
-    EXPECT_EQ(*PropTutorialTargetable::targetedTypes, (std::vector<PropType>{PropType::Table, PropType::Chair}));
+    EXPECT_EQ(*PropTutorialTargetable::targetedTypes,
+              (std::vector<PropType>{PropType::Table, PropType::Chair}));
     weapon->AttackStarted.raise(1);
     EXPECT_EQ(module->lastInstruction(), "SMASH YOUR DESK") << "only the first attack counts";
     for (PropType type : {PropType::Chair, PropType::Table}) {

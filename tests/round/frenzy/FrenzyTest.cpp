@@ -19,10 +19,8 @@ class Frenzies : public PickupTest {
 protected:
     void SetUp() override {
         PickupTest::SetUp();
-        game = engine::Object::create("GameModule");
-        game->addComponent<PowerupFreeze>();
-        game->addComponent<StarMode>();
-        frenzy = game->addComponent<Frenzy>();
+        frenzy = Frenzy::m_instance;
+        ASSERT_NE(frenzy, nullptr) << "the in-game module adds it at load";
     }
     /// Seconds from a disco pickup now until ExitFrenzy, `during` running first.
     float frenzyLength(const std::function<void()>& during = {}) {
@@ -33,7 +31,6 @@ protected:
         const float end = timeWhen([&] { return count(PEvent::ExitFrenzy) > 0; }, start + 20);
         return end - start;
     }
-    engine::Object* game = nullptr;
     Frenzy* frenzy = nullptr;
 };
 

@@ -29,6 +29,7 @@ protected:
         recorder->heard.clear();
         auto* box = engine::Object::create("MysteryBox")->addComponent<MysteryBoxBreakEffect>();
         box->die();
+        const std::string openSound = box->openBoxAudio;
         engine::destroy(&box->object());
         frames(1);
         if (count(PEvent::AddScore)) return Reward::score;
@@ -41,7 +42,9 @@ protected:
             if (engine::Object* o = scene.find(name)) engine::destroy(o);
         if (time) return Reward::time;
         if (boost) return Reward::boost;
-        return count(PEvent::EffectAudio) ? Reward::coins : Reward::none;
+        for (const Heard& h : heard(PEvent::EffectAudio))
+            if (h.text == openSound) return Reward::coins;
+        return Reward::none; // the plain break, with its debris sound at most
     }
 };
 

@@ -81,11 +81,7 @@ TEST_F(Pickups, CoinsPayAndReportTheirValues) {
 }
 
 TEST_F(Pickups, EveryPowerUpCountsOnceAndStartsItsPowerUp) {
-    engine::Object& game = *engine::Object::create("GameModule");
-    game.addComponent<PowerupFreeze>();
-    game.addComponent<PowerupSpeed>();
-    game.addComponent<StarMode>();
-    game.addComponent<Frenzy>()->OnPrepareScene();
+    engine::Object& game = Kelvane::instance()->object();
     std::vector<PowerupType> counted;
     struct Ears {
         std::vector<PowerupType>* counted;

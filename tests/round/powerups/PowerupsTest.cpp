@@ -32,10 +32,9 @@ protected:
         PickupTest::SetUp();
         for (const char* name : {"Disco", "TimeStop", "PowerupSpeed"})
             write(std::string("Collectables/") + name + ".yaml", std::string("object: ") + name + "\n");
-        game = engine::Object::create("GameModule");
-        game->addComponent<SpawnQueue>();
-        freeze = game->addComponent<PowerupFreeze>();
-        speed = game->addComponent<PowerupSpeed>();
+        freeze = PowerupFreeze::instance;
+        speed = PowerupSpeed::instance;
+        ASSERT_TRUE(freeze && speed && SpawnQueue::instance) << "the in-game module adds them at load";
         PowerupSpawner::powerupsEnabled = true;
         PowerupSpawner::LoadObjects();
     }
@@ -51,7 +50,6 @@ protected:
             if (&child->object() != point) return child->object().name();
         return "";
     }
-    engine::Object* game = nullptr;
     PowerupFreeze* freeze = nullptr;
     PowerupSpeed* speed = nullptr;
 };

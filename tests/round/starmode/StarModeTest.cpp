@@ -11,12 +11,6 @@ namespace {
 
 class StarModes : public PickupTest {
 protected:
-    void SetUp() override {
-        PickupTest::SetUp();
-        engine::Object* game = engine::Object::create("GameModule");
-        game->addComponent<PowerupFreeze>();
-        game->addComponent<StarMode>();
-    }
     float untilEnd(float start) {
         timeWhen([&] { return count(PEvent::DoubleSizeEnded) > 0; }, start + 30);
         return lastTime(PEvent::DoubleSizeEnded) - start;
