@@ -8,9 +8,11 @@
 #include "engine/resources/Resources.h"
 #include "progression/tutorial/PropTutorialTargetable.h"
 #include "progression/tutorial/TutorialTasks.h"
+#include "round/controls/ControllerGroup.h"
 #include "round/game/GameModule.h"
 #include "round/player/Player.h"
-#include "round/weapons/Weapon.h"
+#include "round/player/PlayerCharacter.h"
+#include "round/player/PlayerMovement.h"
 #include "toolkit/facade2d/T2D.h"
 #include "toolkit/strings/T2DString.h"
 #include "world/health/PropHealth.h"
@@ -65,7 +67,12 @@ void TutorialModule::handleEvent(const PEventObject& thisEvent) {
 
 void TutorialModule::onDestroy() {
     NextRoomDoor::doorBroken.remove(this, &TutorialModule::signalTutorialCompletion);
-    stopListeningToWeapon();
+    if (PlayerCharacter* rufus = character())
+        rufus->attackEvent.remove(this, &TutorialModule::onAttackLearned);
+    if (PlayerMovement* walking = movement()) {
+        walking->startMovingEvent.remove(this, &TutorialModule::timeoutMovementSubLesson);
+        walking->stopMovingEvent.remove(this, &TutorialModule::onMovementLearned);
+    }
     if (Timer* timer = movementSubLessonTimer.get()) timer->destroy();
     AbstractModule::onDestroy();
 }
@@ -131,49 +138,46 @@ void TutorialModule::signalTutorialCompletion(NextRoomDoor*) {
     Kelvane::dispatchEvent(PEventObject{PEvent::TutorialDone});
 }
 
-engine::Object* TutorialModule::character() const {
+Player* TutorialModule::localPlayer() const {
     if (!GameModule::instance || GameModule::instance->players.empty()) return nullptr;
-    const Player* player = GameModule::instance->players.front();
-    return player ? player->character.get() : nullptr;
+    return GameModule::instance->players.front();
+}
+
+ControllerGroup* TutorialModule::controls() const {
+    const Player* player = localPlayer();
+    return player ? player->controllerGroup.get() : nullptr;
+}
+
+PlayerCharacter* TutorialModule::character() const {
+    const Player* player = localPlayer();
+    engine::Object* body = player ? player->character.get() : nullptr;
+    return body ? body->getComponent<PlayerCharacter>() : nullptr;
+}
+
+PlayerMovement* TutorialModule::movement() const {
+    PlayerCharacter* rufus = character();
+    return rufus ? rufus->movement() : nullptr;
 }
 
 void TutorialModule::startWalkingLesson() {
-    if (GameModule::instance && !GameModule::instance->players.empty() &&
-        GameModule::instance->players.front())
-        GameModule::instance->players.front()->createControls();
-    stopRoutine(walkingWatch);
-    walkingWatch = startRoutine(watchWalking());
+    if (Player* player = localPlayer()) player->createController();
+    if (ControllerGroup* group = controls()) {
+        group->lockAttack();
+        group->attentionMove();
+    }
+    if (PlayerMovement* walking = movement()) {
+        walking->stopMovingEvent.remove(this, &TutorialModule::onMovementLearned);
+        walking->stopMovingEvent.add(this, &TutorialModule::onMovementLearned);
+        walking->startMovingEvent.remove(this, &TutorialModule::timeoutMovementSubLesson);
+        walking->startMovingEvent.add(this, &TutorialModule::timeoutMovementSubLesson);
+    }
     previousInstruction = "WALK";
     tweenTutorialText("WALK", 0, 1, FontColor::Silver, TEXT_LIFETIME_DEFAULT, {}, true);
 }
 
-engine::Routine TutorialModule::watchWalking() {
-    bool moving = false;
-    engine::Ref<engine::Object> watched = character();
-    std::optional<engine::vec3> last;
-    while (true) {
-        co_await engine::nextFrame();
-        engine::Object* body = watched.get();
-        if (!body) {
-            watched = character();
-            last.reset();
-            continue;
-        }
-        const engine::vec3 now = body->transform().position();
-        const bool movedThisFrame = last && glm::length(now - *last) > MovingThreshold;
-        last = now;
-        if (movedThisFrame && !moving) {
-            moving = true;
-            timeoutMovementSubLesson();
-        } else if (!movedThisFrame && moving) {
-            onMovementLearned();
-            co_return;
-        }
-    }
-}
-
 void TutorialModule::timeoutMovementSubLesson() {
-    if (movementSubLessonTimer) return;
+    if (PlayerMovement* walking = movement())
+        walking->startMovingEvent.remove(this, &TutorialModule::timeoutMovementSubLesson);
     engine::Object* holder = engine::Object::create("TutorialTimer");
     Timer* timer = holder->addComponent<Timer>();
     timer->setTimer(
@@ -182,32 +186,36 @@ void TutorialModule::timeoutMovementSubLesson() {
 }
 
 void TutorialModule::onMovementLearned() {
-    if (previousInstruction != "WALK") return; // the stop and the timer may both arrive
     if (Timer* timer = movementSubLessonTimer.get()) {
         timer->resetClear();
         engine::destroy(&timer->object());
     }
     movementSubLessonTimer = {};
-    stopRoutine(walkingWatch);
-    stopListeningToWeapon();
-    if (engine::Object* body = character())
-        if (Weapon* weapon = body->getComponentInChildren<Weapon>(true)) {
-            weapon->AttackStarted.remove(this, &TutorialModule::onAttackLearned);
-            weapon->AttackStarted.add(this, &TutorialModule::onAttackLearned);
-            watchedWeapon = weapon;
-        }
+    if (PlayerMovement* walking = movement()) {
+        walking->startMovingEvent.remove(this, &TutorialModule::timeoutMovementSubLesson);
+        walking->stopMovingEvent.remove(this, &TutorialModule::onMovementLearned);
+    }
+    if (PlayerCharacter* rufus = character()) {
+        rufus->attackEvent.remove(this, &TutorialModule::onAttackLearned);
+        rufus->attackEvent.add(this, &TutorialModule::onAttackLearned);
+    }
+    if (ControllerGroup* group = controls()) {
+        group->stopMoveAttention();
+        group->lockMovement();
+        group->unlockAttack();
+        group->attentionAttack();
+    }
     previousInstruction = "SMASH";
     tweenTutorialText("SMASH", 0, 1, FontColor::Silver, TEXT_LIFETIME_DEFAULT, {}, true);
 }
 
-void TutorialModule::stopListeningToWeapon() {
-    if (Weapon* weapon = watchedWeapon.get())
-        weapon->AttackStarted.remove(this, &TutorialModule::onAttackLearned);
-    watchedWeapon = {};
-}
-
-void TutorialModule::onAttackLearned(int) {
-    stopListeningToWeapon();
+void TutorialModule::onAttackLearned() {
+    if (ControllerGroup* group = controls()) {
+        group->unlockMovement();
+        group->clearAttentionAndHideAttack();
+    }
+    if (PlayerCharacter* rufus = character())
+        rufus->attackEvent.remove(this, &TutorialModule::onAttackLearned);
     PropTutorialTargetable::setTargeting(PropType::Table);
     PropTutorialTargetable::setTargeting(PropType::Chair);
     auto* task = object().addComponent<TutorialSmashDesk>();

@@ -15,15 +15,16 @@
 class NextRoomDoor;
 class T2DString;
 class Timer;
-class Weapon;
+class ControllerGroup;
+class Player;
+class PlayerCharacter;
+class PlayerMovement;
 
 class TutorialModule : public AbstractModule {
 public:
     static constexpr float TEXT_LIFETIME_DEFAULT = 2.5f;         // seconds a lesson text stays
     static constexpr float TEXT_DELAY_AFTER_LESSON_TITLE = 3.0f; // seconds
     static constexpr int TutorialDoorHealth = 50;
-    /// Movement of the character in one frame that counts as walking, in units.
-    static constexpr float MovingThreshold = 0.001f;
 
     void handleEvent(const PEventObject& thisEvent) override;
     void onDestroy() override;
@@ -38,7 +39,7 @@ public:
     void startWalkingLesson();
     void timeoutMovementSubLesson();
     void onMovementLearned();
-    void onAttackLearned(int _attackIndex);
+    void onAttackLearned();
     void onAllTasksCompleteSetDoorAsTarget();
     /// A fire-extinguisher lesson nothing starts.
     void onAllTasksCompleteSetFireExtinguisherAsTarget();
@@ -52,18 +53,15 @@ private:
     engine::Routine textRoutine(std::string _text, float _delayBefore, float _size, FontColor _color,
                                 float _lifeTime, std::optional<engine::vec3> _position,
                                 bool _isManagedTextInstance);
-    /// Stands in for the movement's start and stop signals: watches the character from frame
-    /// to frame while the walking lesson runs.
-    engine::Routine watchWalking();
     void checkIfFireExtinguisherDestroyed(class BaseProp* _prop);
     void setLatestDoorInvulnerable(bool _invulnerable, std::optional<int> _health = {});
-    engine::Object* character() const;
-    void stopListeningToWeapon();
+    Player* localPlayer() const;
+    ControllerGroup* controls() const;
+    PlayerCharacter* character() const;
+    PlayerMovement* movement() const;
 
     engine::Ref<T2DString> tutorialText;
     std::string previousInstruction;
     std::function<void()> onStartTutorial;
     engine::Ref<Timer> movementSubLessonTimer;
-    engine::RoutineHandle walkingWatch;
-    engine::Ref<Weapon> watchedWeapon;
 };

@@ -5,11 +5,11 @@
 #include "core/persistence/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "round/scoring/GameScores.h"
 #include "toolkit/facade3d/T3D.h"
 #include "world/breaking/PropBreakPool.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 constexpr int BagCapacity = 20;
@@ -19,7 +19,6 @@ constexpr float BlastUpwardModifier = 1;
 constexpr float ShowerSpread = 2; // radius of the sphere the coins start in
 constexpr float MaxShowerSpin = 100, MaxThrowSpin = 50, MinSpin = 5;
 constexpr int ThrowSideMin = -10, ThrowSideMax = 10; // whole units along the world's right
-constexpr int LuckyTextPriority = 3;
 
 engine::vec3 randomSpin(float maxScale) {
     const engine::vec3 axes{engine::Random::range(0.0f, 360.0f), engine::Random::range(0.0f, 360.0f),
@@ -111,13 +110,8 @@ void MysteryBoxBreakEffect::throwOut(const char* _templateName, engine::vec3 _ce
 }
 
 void MysteryBoxBreakEffect::scoreBonus(int _points) const {
-    // The round's score multiplier is not published yet, so the bonus is paid at face value.
-    const int points = luckyScore(_points, 1);
-    Kelvane::dispatchEvent(
-        ScorePEventObject{PEvent::AddScore, points, ScoreType::EpicCombo, false, 0, false});
-    Kelvane::dispatchEvent(EffectTextPEventObject{
-        PEvent::EffectText, fmt::format("{}\n{}", rewardmessageScore, points), FontColor::Epic, 1,
-        FAlign::CENTER, FAlign::CENTER, EffectTextStyle::Bounce, LuckyTextPriority});
+    // Under the round's multiplier, rounded up, as an epic-combo score announced as "Lucky".
+    GameScores::specialScoreBonus(_points, rewardmessageScore);
 }
 
 void MysteryBoxBreakEffect::sound(const std::string& _name) const {

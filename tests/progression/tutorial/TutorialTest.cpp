@@ -6,7 +6,8 @@
 #include "progression/tutorial/TutorialTasks.h"
 #include "round/game/GameModule.h"
 #include "round/player/Player.h"
-#include "round/weapons/Weapon.h"
+#include "round/player/PlayerCharacter.h"
+#include "round/player/PlayerMovement.h"
 #include "world/health/PropHealth.h"
 #include "world/props/BaseProp.h"
 #include "world/rooms/NextRoomDoor.h"
@@ -126,9 +127,11 @@ class Lessons : public Tutorial {
 protected:
     void SetUp() override {
         Tutorial::SetUp();
-        rufus = engine::Object::create("Rufus");
-        weapon = engine::Object::create("Weapon", rufus)->addComponent<Weapon>();
-        player.character = rufus;
+        engine::Object* body = engine::Object::createUnplaced("Rufus");
+        walking = body->addComponent<PlayerMovement>();
+        rufus = body->addComponent<PlayerCharacter>();
+        body->place();
+        player.character = body;
         GameModule::instance->players = {&player};
         module = Kelvane::instance()->object().getComponent<TutorialModule>();
         Kelvane::dispatchEvent(IntPEventObject{PEvent::EnterTutorial, 1});
@@ -139,38 +142,33 @@ protected:
         GameModule::instance->players.clear();
         Tutorial::TearDown();
     }
-    void walk(float secondsOfWalking) {
-        const int n = static_cast<int>(secondsOfWalking * 60);
-        for (int i = 0; i < n; ++i) {
-            rufus->transform().translate({0.1f, 0, 0}, true);
-            frames(1);
-        }
-    }
     Player player;
-    engine::Object* rufus = nullptr;
-    Weapon* weapon = nullptr;
+    PlayerCharacter* rufus = nullptr;
+    PlayerMovement* walking = nullptr;
     TutorialModule* module = nullptr;
 };
 
 TEST_F(Lessons, HoldingTheStickEndsTheWalkingLessonAfterASecondAndATapWhenRufusStops) {
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->lastInstruction(), "WALK");
-    walk(0.9f);
+    walking->startMovingEvent.raise();
+    seconds(0.9f);
     EXPECT_EQ(module->lastInstruction(), "WALK");
-    walk(0.2f);
+    seconds(0.2f);
     EXPECT_EQ(module->lastInstruction(), "SMASH") << "a second of walking";
 }
 
 TEST_F(Lessons, TheLessonsRunFromWalkingToTheDoor) {
-    walk(0.2f);
-    frames(2);
+    walking->startMovingEvent.raise();
+    seconds(0.2f);
+    walking->stopMovingEvent.raise();
     EXPECT_EQ(module->lastInstruction(), "SMASH") << "Rufus stopped";
-    weapon->AttackStarted.raise(0);
+    rufus->attackEvent.raise();
     EXPECT_EQ(module->lastInstruction(), "SMASH YOUR DESK");
     ASSERT_TRUE(PropTutorialTargetable::targetedTypes);
     EXPECT_EQ(*PropTutorialTargetable::targetedTypes,
               (std::vector<PropType>{PropType::Table, PropType::Chair}));
-    weapon->AttackStarted.raise(1);
+    rufus->attackEvent.raise();
     EXPECT_EQ(module->lastInstruction(), "SMASH YOUR DESK") << "only the first attack counts";
     for (PropType type : {PropType::Chair, PropType::Table}) {
         engine::Object& p = *engine::Object::create("Prop");
