@@ -1,4 +1,7 @@
 #include "../PickupFixture.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "round/coins/CoinMagnet.h"
 #include "round/coins/CoinMagnetCoinCast.h"
 #include "round/coins/CoinManager.h"
 #include "round/coins/CoinSpawner.h"
@@ -94,6 +97,44 @@ TEST_F(Coins, BigCoinRoomsAreEvenButNotMultiplesOfFourOrThree) {
 TEST_F(Coins, TheMagnetReachesFurtherWithEachUpgradeLevel) {
     EXPECT_FLOAT_EQ(CoinMagnetCoinCast::radiusForLevel(0), 5);
     EXPECT_NEAR(CoinMagnetCoinCast::radiusForLevel(3), 10.07f, 1e-4f);
+}
+
+TEST_F(Coins, TheMagnetFindsEachLooseCoinOnceAndPullsItUnlessItWasCollectedFirst) {
+    engine::Object& rufus = *engine::Object::create("Rufus");
+    rufus.addComponent<CoinMagnetCoinCast>();
+    auto* pull = rufus.addComponent<CoinMagnet>();
+    const auto looseCoin = [](engine::vec3 at) {
+        engine::Object& coin = *engine::Object::create("breakCoin");
+        coin.setLayer(CoinMagnetCoinCast::LooseCoinLayer);
+        coin.transform().setPosition(at);
+        auto* body = coin.addComponent<engine::Rigidbody>();
+        body->setUseGravity(false);
+        coin.addComponent<engine::SphereCollider>()->setRadius(0.3f);
+        return body;
+    };
+    engine::Rigidbody* near = looseCoin({3, 2, 0});
+    engine::Rigidbody* far = looseCoin({9, 2, 0});
+    int found = 0;
+    struct Ears {
+        int* found;
+        void on(engine::Rigidbody*) { ++*found; }
+    } ears{&found};
+    CoinMagnetCoinCast::coinPickedUp.add(&ears, &Ears::on);
+    seconds(0.25f);
+    EXPECT_EQ(found, 1) << "only within the radius of 5";
+    EXPECT_EQ(near->object().layer(), CoinMagnetCoinCast::PulledCoinLayer);
+    EXPECT_EQ(far->object().layer(), CoinMagnetCoinCast::LooseCoinLayer);
+    seconds(0.6f);
+    EXPECT_EQ(found, 1) << "a found coin is not found again";
+    EXPECT_LT(near->object().transform().position().x, 3) << "pulled towards Rufus";
+
+    engine::Rigidbody* grabbed = looseCoin({-2, 2, 0});
+    seconds(0.25f);
+    grabbed->object().setActive(false); // collected: back in the pool
+    seconds(0.3f);
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(pull->pulledCount(), 1u) << "the collected coin never joined the pull";
+    CoinMagnetCoinCast::coinPickedUp.remove(&ears, &Ears::on);
 }
 
 TEST_F(Coins, TheSwitchTurnsTheDoorCoinListenerOnAndOff) {

@@ -2,6 +2,7 @@
 #include "core/persistence/SaveManager.h"
 #include "engine/resources/Template.h"
 #include "round/game/GameModule.h"
+#include "round/powerups/PowerUpEffectModule.h"
 #include "round/powerups/PowerupFreeze.h"
 #include "round/powerups/PowerupSpawnInstruction.h"
 #include "round/powerups/PowerupSpawner.h"
@@ -152,6 +153,21 @@ TEST_F(Powerups, GameOverAndLeavingTheRoundEndBothAndNothingElse) {
         EXPECT_EQ(count(PEvent::TimerSleepEnded), 1u) << "an ended power-up does not end again";
         EXPECT_EQ(count(PEvent::DoubleSpeedEnded), 1u);
     }
+}
+
+TEST_F(Powerups, ThePickupSlowMotionDropsTimeAndEasesBackToFull) {
+    auto* slowMotion = engine::Object::create("SlowMotion")->addComponent<PowerUpEffectModule>();
+    const float step = engine::Time::fixedDeltaTime();
+    slowMotion->handleEvent(BoolPEventObject{PEvent::ActivatePoweUp, true});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), PowerUpEffectModule::targetTimeScale);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), step * PowerUpEffectModule::targetTimeScale);
+    frames(30); // half a second of real time
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), PowerUpEffectModule::targetTimeScale);
+    frames(30);
+    EXPECT_GT(engine::Time::timeScale(), PowerUpEffectModule::targetTimeScale);
+    frames(20);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), step);
 }
 
 } // namespace
