@@ -1,7 +1,8 @@
 // The school's models as the rooms use them: each loads cleanly, stands on the floor at its
 // origin, keeps the size the rooms were laid out for and stays inside its triangle budget; the
 // room shell keeps to its 24-unit stretch so rooms join and keeps the wall on the camera's side
-// low; the door wall, high and lowered, leaves the door opening clear, and the door fills it.
+// low; the door wall, high and lowered, leaves the door opening clear, the wall behind the first
+// room stays low, and the door fills its opening.
 #include "engine/base/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderRegistration.h"
@@ -114,7 +115,7 @@ TEST_F(ModelsTest, TheShellJoinsTheNextRoomAndKeepsTheCameraSideLow) {
     EXPECT_LT(shell->triangleCount(), 5000u);
 }
 
-TEST_F(ModelsTest, TheDoorWallHighAndLowLeavesTheOpeningClearAndTheDoorFillsIt) {
+TEST_F(ModelsTest, TheWallsLeaveTheDoorOpeningClearOrStayLowAndTheDoorFillsItsOpening) {
     struct Case {
         const char* name;
         float minTop, maxTop;
@@ -133,6 +134,15 @@ TEST_F(ModelsTest, TheDoorWallHighAndLowLeavesTheOpeningClearAndTheDoorFillsIt) 
         EXPECT_GE(wall->bounds().max().y, c.minTop);
         EXPECT_LE(wall->bounds().max().y, c.maxTop);
     }
+
+    // The wall behind the first room stands between the camera and Rufus, so it stays low too.
+    const auto firstWall = load("Models/Rooms/FirstWall");
+    ASSERT_NE(firstWall, nullptr);
+    size_t high = 0;
+    for (const Triangle& t : trianglesOf(*firstWall))
+        if (reachesInto(t, {-15.5f, 3.0f, -0.8f}, {15.5f, 20, 0.8f})) ++high;
+    EXPECT_EQ(high, 0u);
+    EXPECT_GE(firstWall->bounds().extents.x, 16.0f);
 
     const auto door = load("Models/Rooms/Door");
     ASSERT_NE(door, nullptr);
