@@ -30,11 +30,10 @@ protected:
         };
         timeOf("probe", last, 5);
     }
-    /// The codes in order, without the frenzy's build-up reports (a new first room resets it).
     std::vector<PEvent> events() const {
         std::vector<PEvent> codes;
         for (const Moment& m : moments)
-            if (m.event != PEvent::SetFrenzyBuildup) codes.push_back(m.event);
+            codes.push_back(m.event);
         return codes;
     }
     const Moment& at(PEvent event) const {
@@ -92,14 +91,11 @@ TEST_F(LoadingChain, TheFirstLaunchGoesStraightIntoARoundWithPowerupsAndCoins) {
     EXPECT_TRUE(PowerupSpawner::powerupsEnabled);
     EXPECT_TRUE(CoinSpawner::areCoinsAllowed);
     const auto seen = events();
-    ASSERT_FALSE(seen.empty());
-    // The round's entry is the last change of state; the first round's tutorial starts inside it.
-    const auto entry = std::find(seen.rbegin(), seen.rend(), PEvent::EnterGame);
-    ASSERT_NE(entry, seen.rend());
-    for (auto after = seen.rbegin(); after != entry; ++after)
-        EXPECT_TRUE(*after != PEvent::ExitGame && *after != PEvent::EnterMenu &&
-                    *after != PEvent::EnterPostGame)
-            << static_cast<int>(*after);
+    // The splash hands over to the round; what the round sends from its entry may follow.
+    const auto exit = std::find(seen.begin(), seen.end(), PEvent::ExitSplash);
+    ASSERT_NE(exit, seen.end());
+    ASSERT_NE(exit + 1, seen.end());
+    EXPECT_EQ(*(exit + 1), PEvent::EnterGame);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::EnterMenu), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::SplashEndingWithAd), 0);
     EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Game);
