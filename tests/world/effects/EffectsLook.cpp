@@ -130,6 +130,9 @@ int main(int argc, char** argv) {
             game.frame(FrameSeconds, false);
         game.frame(FrameSeconds, true);
         game.renderer()->writeScreenshot(out / (std::string(look.name) + ".png"));
+        const engine::DrawStats& drawn = game.renderer()->stats();
+        engine::log::info("{}: {} draw calls, {} triangles, {:.1f} ms drawing", look.name, drawn.drawCalls,
+                          drawn.triangles, drawn.milliseconds);
         for (int i = 0; i < 120; ++i)
             game.frame(FrameSeconds, false);
     }
