@@ -2,6 +2,7 @@
 // content, and writes what the cameras show to PNG files: a look at each, not a test.
 #include "app/Game.h"
 #include "engine/base/Log.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 90; ++i)
         game.frame(FrameSeconds, false);
 
+    // The classroom of the game scene has no body yet: a floor for the props to stand on.
+    engine::Object* floor = engine::Object::create("LookFloor");
+    floor->transform().setPosition({0, -0.5f, 0});
+    floor->addComponent<engine::BoxCollider>()->setSize({80, 1, 80});
+
     // What the round module sets up when the game loads.
     engine::Object* pools = engine::Object::create("EffectPools");
     if (!DamageParticlePool::instance()) pools->addComponent<DamageParticlePool>();
@@ -69,6 +75,30 @@ int main(int argc, char** argv) {
     game.frame(FrameSeconds, false);
 
     const Look looks[] = {
+        {"props",
+         [] {
+             const struct {
+                 const char* path;
+                 engine::vec3 at;
+             } props[] = {{"OfficeProps/ob_vendingmachine", {9, 0, -2}},
+                          {"OfficeProps/ob_monitor_on", {-4, 0, -13}},
+                          {"OfficeProps/ob_monitor_off", {-1.5f, 0, -13}},
+                          {"OfficeProps/ob_keyboard", {-4, 0, -11.5f}},
+                          {"OfficeProps/ob_mouse_highquality", {-2.6f, 0.03f, -11.4f}},
+                          {"OfficeProps/ob_mousemat_highquality", {-2.6f, 0, -11.4f}},
+                          {"OfficeProps/ob_window_super_lowquality", {-12, 0, -16}},
+                          {"OfficeProps/ob_window_lowquality", {-12, 0, -10}},
+                          {"OfficeProps/ob_window_highquality", {-12, 0, -4}}};
+             for (const auto& prop : props)
+                 if (auto prefab = engine::Template::load(prop.path))
+                     prefab->instantiate(prop.at, engine::eulerToQuat({0,
+                                                                       std::string_view(prop.path).find(
+                                                                           "window") != std::string_view::npos
+                                                                           ? 90.0f
+                                                                           : 180.0f,
+                                                                       0}));
+         },
+         30},
         {"hits",
          [] {
              const char* colours[] = {"ParticleHit_Wood",  "ParticleHit_Red",      "ParticleHit_Turquoise",
