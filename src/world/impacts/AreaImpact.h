@@ -37,7 +37,7 @@ public:
 
     /// The push strength for a body: a tenth on the Decorations layer, clamped to 0..1000 on the
     /// Specials layer, else unchanged.
-    static float getForce(const engine::Rigidbody& body, float force);
+    static float getForce(engine::Rigidbody& body, float force);
 
 protected:
     void describeCommon(engine::Fields& f);
