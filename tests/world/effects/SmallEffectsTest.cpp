@@ -19,7 +19,8 @@ class SmallEffects : public EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        write("SparkleStars/SparkleStars.yaml", "object: SparkleStars\ncomponents:\n  - ParticleSystem: {}\n");
+        write("SparkleStars/SparkleStars.yaml",
+              "object: SparkleStars\ncomponents:\n  - ParticleSystem: {}\n");
     }
     static int sparkles(const Object& on) {
         int found = 0;
@@ -34,7 +35,8 @@ TEST_F(SmallEffects, ShinyThingsSparkleOnlyAboveTheLowestTierAwayFromAndroidWhil
         int tier;
         engine::PlatformKind platform;
         int shiny;
-    } cases[] = {{3, engine::PlatformKind::Desktop, 1}, {1, engine::PlatformKind::Desktop, 0},
+    } cases[] = {{3, engine::PlatformKind::Desktop, 1},
+                 {1, engine::PlatformKind::Desktop, 0},
                  {3, engine::PlatformKind::Android, 0}};
     for (const auto& c : cases) {
         engine::Device::setPlatform(c.platform);
