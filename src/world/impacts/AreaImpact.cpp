@@ -3,11 +3,7 @@
 #include "core/controller/Kelvane.h"
 #include "core/device/TheDevice.h"
 #include "core/events/PEventObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "round/game/GameModule.h"
-#include "world/damage/DamagePoint.h"
-
-#include <algorithm>
 
 void AreaImpact::describeCommon(engine::Fields& f) {
     f.add("audioEffectName", audioEffectName)
@@ -35,24 +31,4 @@ void AreaImpact::onDestroy() {
 void AreaImpact::OnLevelEnded() {
     stopRoutines();
     engine::destroy(&object());
-}
-
-namespace {
-// The hit volumes own the rule of how hard a prop's class is pushed; while they lack it, the
-// same rule stands here.
-template <class Point> float pushOf(engine::Rigidbody& body, float force) {
-    if constexpr (requires { Point::getForce(body, force); }) {
-        return Point::getForce(body, force);
-    } else {
-        const int layer = body.object().layer();
-        if (layer == static_cast<int>(PropLayeringObject::PropLayer::Decorations)) return force * 0.1f;
-        if (layer == static_cast<int>(PropLayeringObject::PropLayer::Specials))
-            return std::clamp(force, 0.0f, 1000.0f);
-        return force;
-    }
-}
-} // namespace
-
-float AreaImpact::getForce(engine::Rigidbody& body, float force) {
-    return pushOf<DamagePoint>(body, force);
 }
