@@ -17,7 +17,8 @@ void PowerupSpawner::LoadObjects() {
 
 void PowerupSpawner::start() {
     engine::Object* parent = object().parent();
-    Room* room = parent ? parent->getComponent<Room>() : nullptr;
+    // The room holding the point: its parent, or further up where the room groups its markers.
+    Room* room = parent ? parent->getComponentInParent<Room>() : nullptr;
     if (!room) {
         engine::log::warning("I hope you're designing a room, 'cause this must not happen during play.");
         return;

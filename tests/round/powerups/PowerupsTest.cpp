@@ -44,10 +44,12 @@ protected:
     std::string roomComesOut(int number) {
         auto* room = engine::Object::create("Room")->addComponent<Room>();
         room->roomNumber = number;
-        engine::Object* point = engine::Object::create("PowerupPoint", &room->object());
+        // Rooms keep their markers in a group of their own.
+        engine::Object* points = engine::Object::create("Points", &room->object());
+        engine::Object* point = engine::Object::create("PowerupPoint", points);
         point->addComponent<PowerupSpawner>();
         frames(1);
-        for (engine::Transform* child : room->transform().children())
+        for (engine::Transform* child : points->transform().children())
             if (&child->object() != point) return child->object().name();
         return "";
     }
