@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"
+#include "world/health/PropHealthColorDamage.h"
 
 #include <algorithm>
 #include <set>
@@ -152,5 +153,28 @@ TEST_F(BreakPoolTest, DebrisSoundIsThrottledAcrossProps) {
         EXPECT_EQ(std::count(heardSounds().begin(), heardSounds().end(), "Debris"),
                   static_cast<long>(c.sounds));
         frames(30);
+    }
+}
+
+TEST_F(BreakPoolTest, HardHitsSpillACoinForEveryTwoHundredFiftyDamage) {
+    PropBreakPool& debris = pool();
+    struct Case {
+        int damage;
+        size_t coins;
+    };
+    for (const Case& c : {Case{100, 1}, Case{499, 1}, Case{500, 2}, Case{1000, 4}}) {
+        Object* o = Object::create("PiggyBank");
+        o->addComponent<engine::BoxCollider>();
+        o->addComponent<engine::Rigidbody>();
+        auto* health = o->addComponent<PropHealthColorDamage>();
+        health->setHealth(5000);
+        const size_t before = debris.parkedCount("breakCoin");
+        health->changeHealthBy(-c.damage);
+        EXPECT_EQ(before - debris.parkedCount("breakCoin"), c.coins) << c.damage;
+
+        health->setInvulrable(true);
+        health->changeHealthBy(-c.damage);
+        EXPECT_EQ(before - debris.parkedCount("breakCoin"), c.coins) << "a shielded prop spills nothing";
+        engine::destroy(o);
     }
 }

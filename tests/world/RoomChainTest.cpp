@@ -2,6 +2,7 @@
 // behind, the room bag with its packs and special room, and a walk through fifty doors.
 #include "WorldFixture.h"
 #include "core/controller/Kelvane.h"
+#include "engine/scene/ComponentTypes.h"
 #include "round/clock/TimerModule.h"
 #include "round/powerups/PowerupSpawner.h"
 #include "world/rooms/NextRoomDoor.h"
@@ -211,4 +212,43 @@ TEST_F(RoomChainTest, InPrinterJamModeEntryStopsAtBecomingTheLatest) {
     Kelvane::setMode(GameMode::Normal);
     EXPECT_EQ(Room::getLatestRoom(), &room);
     EXPECT_EQ(doorOf(room).nextRoom.get(), nullptr);
+}
+
+TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
+    struct Case {
+        const char* path;
+        int fewest, most; // breakable props besides the door
+    };
+    const Case cases[] = {
+        {"NewRoomLoaderFolder/START_ROOM/RoomLoader_SCHOOL_START_ROOM", 25, 45},
+        {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_Classroom", 25, 45},
+        {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_ComputerLab", 25, 45},
+        {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_Library", 25, 45},
+        {"NewRoomLoaderFolder/Specials/RoomLoader_TeachersLounge", 25, 45},
+        {"TutorialLoaders/TutorialLoader01", 8, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto prefab = engine::Template::load(c.path);
+        ASSERT_NE(prefab, nullptr);
+        Room& room = startRun(prefab);
+        frames(90); // settled: anything placed in a wall or in another prop has been thrown out
+        std::vector<PropHealth*> props = room.object().getComponentsInChildren<PropHealth>();
+        std::erase(props, room.myDoor->getComponent<PropHealth>());
+        EXPECT_GE(static_cast<int>(props.size()), c.fewest);
+        EXPECT_LE(static_cast<int>(props.size()), c.most);
+        for (PropHealth* prop : props) {
+            const engine::vec3 at = prop->transform().position() - room.transform().position();
+            EXPECT_TRUE(at.x > -13 && at.x < 13 && at.z > -24 && at.z < 0 && at.y > -0.5f && at.y < 6)
+                << prop->object().name() << " at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        // The tutorial's target marker belongs to the tutorial; without it registered, its
+        // placeholders say so and the room is otherwise the same.
+        if (!engine::ComponentTypes::known("PropTutorialTargetable"))
+            std::erase_if(problems,
+                          [](const std::string& p) { return p.find("PropTutorialTargetable") != p.npos; });
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        world->sendToAll("OnPrepareScene");
+        frames(2);
+    }
 }
