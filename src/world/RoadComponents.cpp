@@ -26,6 +26,9 @@ void registerRoadComponents() {
     ComponentTypes::add<DispatchEpicOnDie>("DispatchEpicOnDie");
     ComponentTypes::add<FeatherDeath>("FeatherDeath");
     ComponentTypes::add<NukeDeath>("NukeDeath");
+    ComponentTypes::add<ExplosiveDeath>("ExplosiveDeath");
+    ComponentTypes::add<SmokyDeath>("SmokyDeath");
+    ComponentTypes::add<ParticleDeath>("ParticleDeath");
     // Props
     ComponentTypes::add<BaseProp>("BaseProp");
     ComponentTypes::add<PropTypeComponent>("PropTypeComponent");
