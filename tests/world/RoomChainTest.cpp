@@ -197,6 +197,7 @@ TEST_F(RoomChainTest, PacksJoinAndLeaveTheBagAndComeBackAfterAClear) {
 }
 
 TEST_F(RoomChainTest, ADoorWithNothingBehindItOpensNothing) {
+    listenToBus();
     Room::shuffleRoomOrder();
     Room* lone = Room::getStartRoomPrefab()->instantiate()->getComponent<Room>(); // never entered
     ASSERT_EQ(doorOf(*lone).nextRoom.get(), nullptr);
@@ -204,6 +205,7 @@ TEST_F(RoomChainTest, ADoorWithNothingBehindItOpensNothing) {
     frames(2);
     EXPECT_EQ(Room::getLatestRoom(), nullptr);
     EXPECT_TRUE(lone->highWall->activeSelf());
+    EXPECT_EQ(std::count(heardSounds().begin(), heardSounds().end(), "DoorBreak"), 1) << "it still sounds broken";
 }
 
 TEST_F(RoomChainTest, InPrinterJamModeEntryStopsAtBecomingTheLatest) {
