@@ -205,7 +205,8 @@ TEST_F(RoomChainTest, ADoorWithNothingBehindItOpensNothing) {
     frames(2);
     EXPECT_EQ(Room::getLatestRoom(), nullptr);
     EXPECT_TRUE(lone->highWall->activeSelf());
-    EXPECT_EQ(std::count(heardSounds().begin(), heardSounds().end(), "DoorBreak"), 1) << "it still sounds broken";
+    EXPECT_EQ(std::count(heardSounds().begin(), heardSounds().end(), "DoorBreak"), 1)
+        << "it still sounds broken";
 }
 
 TEST_F(RoomChainTest, InPrinterJamModeEntryStopsAtBecomingTheLatest) {
