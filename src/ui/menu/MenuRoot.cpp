@@ -99,4 +99,5 @@ void MenuRoot::describe(engine::Fields& f) {
     f.add("labelColorDisabled", labelColorDisabled).add("backButton", backButton).add("forwardButton", forwardButton);
     f.add("RoompacksRoot", RoompacksRoot).add("dailyWordView", dailyWordView);
     f.add("muteButtonInstance", muteButtonInstance);
+    f.operation<&MenuRoot::ShowMissions>("ShowMissions").operation<&MenuRoot::ShowDailyWord>("ShowDailyWord");
 }
