@@ -30,10 +30,11 @@ protected:
         };
         timeOf("probe", last, 5);
     }
+    /// The codes in order, without the frenzy's build-up reports (a new first room resets it).
     std::vector<PEvent> events() const {
         std::vector<PEvent> codes;
         for (const Moment& m : moments)
-            codes.push_back(m.event);
+            if (m.event != PEvent::SetFrenzyBuildup) codes.push_back(m.event);
         return codes;
     }
     const Moment& at(PEvent event) const {
@@ -91,8 +92,11 @@ TEST_F(LoadingChain, TheFirstLaunchGoesStraightIntoARoundWithPowerupsAndCoins) {
     EXPECT_TRUE(PowerupSpawner::powerupsEnabled);
     EXPECT_TRUE(CoinSpawner::areCoinsAllowed);
     const auto seen = events();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), PEvent::EnterGame);
+    // The splash hands over to the round; what the round sends from its entry may follow.
+    const auto exit = std::find(seen.begin(), seen.end(), PEvent::ExitSplash);
+    ASSERT_NE(exit, seen.end());
+    ASSERT_NE(exit + 1, seen.end());
+    EXPECT_EQ(*(exit + 1), PEvent::EnterGame);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::EnterMenu), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::SplashEndingWithAd), 0);
     EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Game);
