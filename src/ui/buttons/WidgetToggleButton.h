@@ -35,7 +35,9 @@ struct ToggleColorableGameObject {
     /// Nothing calls these two.
     void tweenColorOn(float tweenTime) const;
     void tweenColorOff(float tweenTime) const;
-    void describe(engine::Fields& f) { f.add("targetObject", targetObject).add("colorOn", colorOn).add("colorOff", colorOff); }
+    void describe(engine::Fields& f) {
+        f.add("targetObject", targetObject).add("colorOn", colorOn).add("colorOff", colorOff);
+    }
 };
 
 /// Tweens the colours of `colorTargets` after the toggle on its own object.

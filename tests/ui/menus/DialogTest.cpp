@@ -59,7 +59,9 @@ protected:
         Kelvane::updateTouches = true;
         MenuTest::TearDown();
     }
-    static std::string text(const engine::Ref<engine::UILabel>& label) { return label ? label->text() : "(none)"; }
+    static std::string text(const engine::Ref<engine::UILabel>& label) {
+        return label ? label->text() : "(none)";
+    }
 
     VarnoDialogUIRoot* root = nullptr;
     Answers answers;
@@ -105,7 +107,8 @@ TEST_F(DialogTest, ButtonsChooseByLabelSoEqualLabelsAreBothPositive) {
     };
     for (const Case& c : {Case{"BUY", "Cancel", true, "yes"}, Case{"BUY", "Cancel", false, "no"},
                           Case{"OK", "OK", false, "yes"}}) {
-        SCOPED_TRACE(std::string(c.positive) + "/" + c.negative + (c.pressPositive ? " positive" : " negative"));
+        SCOPED_TRACE(std::string(c.positive) + "/" + c.negative +
+                     (c.pressPositive ? " positive" : " negative"));
         answers.said.clear();
         VarnoDialog dialog(c.positive, c.negative);
         dialog.positiveEvent.add(&answers, &Answers::yes);

@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
-#include "ui/buttons/MuteButton.h"
 #include "engine/widgets/UISprite.h"
+#include "ui/buttons/MuteButton.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuRoot.h"
 #include "ui/menu/VersionUI.h"
@@ -40,7 +40,8 @@ TEST_F(MainMenuTest, PlayGoesIntoTheFirstRoundThenThroughTheShop) {
     engine::Object* menu = engine::Object::create("MainMenuView");
     MainMenuView* view = menu->addComponent<MainMenuView>();
     EXPECT_FALSE(menu->activeSelf()) << "hidden until the menu state shows it";
-    for (const Case& c : {Case{0, KelvaneState::Game}, Case{-2, KelvaneState::Game}, Case{1, KelvaneState::Shop}}) {
+    for (const Case& c :
+         {Case{0, KelvaneState::Game}, Case{-2, KelvaneState::Game}, Case{1, KelvaneState::Shop}}) {
         SCOPED_TRACE(c.roundCount);
         controller.changeStateTo(KelvaneState::Menu);
         step(60);
