@@ -7,6 +7,7 @@
 #include "ui/menu/MenuRoot.h"
 #include "ui/menu/VersionUI.h"
 #include "ui/splash/SplashComponents.h"
+#include "ui/splash/SplashTitleSprite.h"
 
 namespace menutest {
 namespace {
@@ -87,6 +88,38 @@ TEST_F(MainMenuTest, TheSoundToggleSendsTheClickThenTheSwitchAndShowsItsFace) {
     MuteButton::show();
     EXPECT_TRUE(button->audioOffSprite->enabled()) << "the stored mute comes back with it";
     EXPECT_FALSE(button->audioOnSprite->enabled());
+}
+
+} // namespace
+} // namespace menutest
+
+namespace menutest {
+namespace {
+
+class SplashTitleTest : public MenuTest {};
+
+TEST_F(SplashTitleTest, TheTitleShrinksAwayAndGoesOnGameTime) {
+    for (const float timeScale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(timeScale);
+        engine::Time::setTimeScale(timeScale);
+        engine::Object* title = engine::Object::create("Title");
+        title->addComponent<engine::UITexture>();
+        const engine::Ref<engine::Object> alive = title;
+        title->addComponent<SplashTitleSprite>()->sprite = title->getComponent<engine::UITexture>();
+        SplashTitleSprite::animateOnceAndDestroy();
+        stepSeconds(0.15f / timeScale);
+        const float half = title->transform().localScale().x;
+        EXPECT_LT(half, 0.9f);
+        EXPECT_GT(half, 0.1f);
+        stepSeconds(0.17f / timeScale);
+        EXPECT_LT(title->transform().localScale().x, 0.01f) << "shrunk after 0.3 s";
+        stepSeconds(0.16f / timeScale);
+        EXPECT_TRUE(alive) << "still there before 0.51 s";
+        stepSeconds(0.06f / timeScale);
+        EXPECT_FALSE(alive) << "gone after 0.51 s";
+        EXPECT_EQ(SplashTitleSprite::current(), nullptr);
+    }
+    engine::Time::setTimeScale(1);
 }
 
 } // namespace
