@@ -61,7 +61,8 @@ void GameCamera::zoomToPlayer() {
     engine::Object* point = cameraPointPlayer.get();
     engine::vec3 target = point ? point->transform().position() : engine::vec3{0};
     if (playerRef)
-        if (engine::Object* character = playerRef->character.get()) target += character->transform().position();
+        if (engine::Object* character = playerRef->character.get())
+            target += character->transform().position();
     cameraTargetPosition = target;
     if (point) cameraTargetRotation = point->transform().rotation();
     movementDamping = rotationDamping = PlayerDamping;
@@ -71,7 +72,8 @@ void GameCamera::zoomToPlayer() {
 void GameCamera::zoomToSpawnPoint() {
     engine::vec3 target = cameraPointPlayer ? cameraPointPlayer->transform().position() : engine::vec3{0};
     if (engine::World::exists())
-        if (engine::Object* spawn = engine::World::current().find(SpawnPointName)) target += spawn->transform().position();
+        if (engine::Object* spawn = engine::World::current().find(SpawnPointName))
+            target += spawn->transform().position();
     cameraTargetPosition = target;
     movementDamping = PlayerDamping;
     isInterpolatingMovement = true;
@@ -95,7 +97,8 @@ void GameCamera::update() {
     if (!camera) return;
     engine::Transform& t = camera->transform();
     // Without the controller (a bare scene) nothing measures the constant time.
-    const float dt = ConstantTime::deltaTime() > 0 ? ConstantTime::deltaTime() : engine::Time::unscaledDeltaTime();
+    const float dt =
+        ConstantTime::deltaTime() > 0 ? ConstantTime::deltaTime() : engine::Time::unscaledDeltaTime();
     if (isInterpolatingMovement) {
         const float k = std::min(dt * movementDamping, 1.0f);
         const engine::vec3 next = glm::mix(t.position(), cameraTargetPosition, k);
@@ -107,9 +110,11 @@ void GameCamera::update() {
         engine::quat from = t.rotation();
         engine::quat to = cameraTargetRotation;
         if (glm::dot(from, to) < 0) to = -to; // the short way round
-        const engine::quat next = glm::normalize(glm::quat(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k,
-                                                           from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k));
+        const engine::quat next =
+            glm::normalize(glm::quat(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k,
+                                     from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k));
         t.setRotation(next);
-        if (std::abs(glm::dot(next, cameraTargetRotation)) > 1 - SameRotationTolerance) isInterpolatingRotation = false;
+        if (std::abs(glm::dot(next, cameraTargetRotation)) > 1 - SameRotationTolerance)
+            isInterpolatingRotation = false;
     }
 }

@@ -35,8 +35,10 @@ void Player::createCharacter() {
         return;
     }
     engine::Transform* spawn = nullptr;
-    if (auto* point = room->getComponentInChildren<PlayerSpawnPoint>(true)) spawn = &point->transform();
-    else if (auto* spawner = room->getComponentInChildren<PowerupSpawner>(true)) spawn = &spawner->transform();
+    if (auto* point = room->getComponentInChildren<PlayerSpawnPoint>(true))
+        spawn = &point->transform();
+    else if (auto* spawner = room->getComponentInChildren<PowerupSpawner>(true))
+        spawn = &spawner->transform();
     const engine::vec3 position = spawn ? spawn->position() : room->transform().position();
     const auto prefab = engine::Template::load(CharacterTemplate);
     if (!prefab) return;
@@ -52,8 +54,9 @@ void Player::destroyCharacter() {
 
 void Player::createController() {
     if (m_controls) return;
-    const auto& table = Kelvane::screenScaleFactor() < 1 ? PlayingStateUILayout::ControllerGroupTransformsIphone()
-                                                         : PlayingStateUILayout::ControllerGroupTransformsIpad();
+    const auto& table = Kelvane::screenScaleFactor() < 1
+                            ? PlayingStateUILayout::ControllerGroupTransformsIphone()
+                            : PlayingStateUILayout::ControllerGroupTransformsIpad();
     const int entry = std::clamp(playerIndex + playerCount() - 1, 0, PlayingStateUILayout::EntryCount - 1);
     m_controls = std::make_unique<ControllerGroup>(table[entry], true);
     controllerGroup = m_controls.get();

@@ -23,15 +23,19 @@ void PlayerSpeed::recalculateTotals() {
     const float a = m_bonusSpeedModifier * m_slowMotionModifier;
     m_attackTotal = m_shoeSpeedModifier * (a * m_weaponSpeedModifier);
     attackAnimationSpeedChange.raise(m_attackTotal);
-    m_movementTotal = a * m_sprintingModifier * m_weaponMoveSpeedModifier * m_shoeSpeedModifier * m_sizeSpeedModifier;
+    m_movementTotal =
+        a * m_sprintingModifier * m_weaponMoveSpeedModifier * m_shoeSpeedModifier * m_sizeSpeedModifier;
     movementAnimationSpeedChange.raise(m_movementTotal);
     movementSpeedChange.raise(m_movementTotal);
 }
 
 void PlayerSpeed::onTimeScaleChange(float _newTimeScale) {
-    if (_newTimeScale == 1) m_slowMotionModifier = 1;
-    else if (_newTimeScale < 1) m_slowMotionModifier = _newTimeScale > 0 ? 1 / _newTimeScale : 1;
-    else m_slowMotionModifier = _newTimeScale;
+    if (_newTimeScale == 1)
+        m_slowMotionModifier = 1;
+    else if (_newTimeScale < 1)
+        m_slowMotionModifier = _newTimeScale > 0 ? 1 / _newTimeScale : 1;
+    else
+        m_slowMotionModifier = _newTimeScale;
     recalculateTotals();
 }
 
