@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Bot.h"
+#include "ScreenReader.h"
 #include "app/Game.h"
 #include "core/controller/Kelvane.h"
 #include "core/events/PEventObject.h"
@@ -8,12 +10,15 @@
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/HeadlessAlerts.h"
 #include "engine/platform/Stores.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/UIScrollView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +36,23 @@ double percentile(std::vector<double> values, double fraction) {
     const size_t index =
         std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
     return values[index];
+}
+
+// Fingers of the drive tool's own gestures, apart from a script's, the bot's and the monkey's.
+constexpr int TapFinger = 60;
+constexpr int MaxScrollDrags = 12;
+constexpr int DragFrames = 10;    // from landing to the end of the drag
+constexpr int HoldFrames = 8;     // resting at the end, so the list does not glide on
+constexpr int SettleFrames = 90;  // at most, for the list to come to rest
+constexpr float RestingSpeed = 1; // panel units a second
+
+engine::HeadlessAlerts* waitingAlerts() {
+    auto* alerts = dynamic_cast<engine::HeadlessAlerts*>(&engine::Alert::presenter());
+    return alerts && alerts->showing() ? alerts : nullptr;
+}
+
+double viewport(float pixels, int size) {
+    return std::round(static_cast<double>(pixels) / size * 1000.0) / 1000.0;
 }
 
 double residentMegabytes() {
@@ -196,8 +218,10 @@ void Driver::frame(bool draw) {
     engine::Input::beginFrame();
     auto pending = std::move(m_pendingInput);
     m_pendingInput.clear();
-    for (auto& apply : pending)
-        apply();
+    for (auto& input : pending)
+        input();
+    if (m_bot) m_bot->act();
+    if (m_monkey) apply(m_monkey->act());
     if (m_backHeld) {
         // The back key goes down for one frame and comes up on the next.
         m_backHeld = false;
@@ -222,6 +246,89 @@ void Driver::frame(bool draw) {
     ++m_frame;
     m_time += FrameSeconds;
     engine::Device::advanceClock(FrameSeconds);
+}
+
+void Driver::apply(const Monkey::Wants& wants) {
+    if (wants.back && !m_backHeld) {
+        engine::Input::pressKey(backKey());
+        m_backHeld = true;
+    }
+    if (wants.suspend) m_game->setPaused(*wants.suspend);
+}
+
+void Driver::press(const TapTarget& target) {
+    if (target.kind == TapTarget::Kind::AlertButton) {
+        if (engine::HeadlessAlerts* alerts = waitingAlerts()) alerts->choose(target.alertButton);
+        frame(m_options.draw);
+        return;
+    }
+    // Down, a frame, up, and the frame that sees it lift.
+    const engine::vec2 at = target.screen;
+    m_pendingInput.push_back([at] { engine::Input::touchDown(TapFinger, at); });
+    frame(m_options.draw);
+    m_pendingInput.push_back([] { engine::Input::touchUp(TapFinger); });
+    frame(m_options.draw);
+}
+
+void Driver::drag(const ScrollDrag& d) {
+    m_pendingInput.push_back([from = d.from] { engine::Input::touchDown(TapFinger, from); });
+    frame(m_options.draw);
+    for (int i = 1; i <= DragFrames + HoldFrames; ++i) {
+        const float share = std::min(1.0f, static_cast<float>(i) / DragFrames);
+        const engine::vec2 at = glm::mix(d.from, d.to, share);
+        m_pendingInput.push_back([at] { engine::Input::touchMove(TapFinger, at); });
+        frame(m_options.draw);
+    }
+    m_pendingInput.push_back([] { engine::Input::touchUp(TapFinger); });
+    frame(m_options.draw);
+    for (int i = 0; i < SettleFrames; ++i) {
+        const engine::UIScrollView* view = d.view.get();
+        if (!view || (!view->isDragging() && glm::length(view->velocity()) < RestingSpeed)) break;
+        frame(m_options.draw);
+    }
+}
+
+bool Driver::tap(const Command& c) {
+    const std::string& name = c.words[0];
+    std::optional<TapTarget> target = ScreenReader::find(name);
+    for (int drags = 0; (!target || !target->onTop) && drags < MaxScrollDrags; ++drags) {
+        const std::optional<ScrollDrag> towards = ScreenReader::scrollTowards(name);
+        if (!towards) break;
+        drag(*towards);
+        target = ScreenReader::find(name);
+    }
+    if (!target) return fail(c, "nothing named " + name + " to tap");
+    if (!target->onTop) return fail(c, name + " is covered by something else");
+    press(*target);
+    return true;
+}
+
+JsonLine Driver::textsLine() const {
+    std::vector<JsonLine> shown;
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    for (const ShownText& t : ScreenReader::texts()) {
+        JsonLine entry;
+        entry.add("text", t.text).add("object", t.object);
+        if (t.rect) {
+            // Viewport coordinates, as `down` takes them: the middle, then the size.
+            const engine::vec4 r = *t.rect;
+            entry.add("x", viewport(r.x + r.z * 0.5f, w)).add("y", viewport(r.y + r.w * 0.5f, h));
+            entry.add("w", viewport(r.z, w)).add("h", viewport(r.w, h));
+        }
+        shown.push_back(std::move(entry));
+    }
+    JsonLine l = line();
+    l.add("texts", shown);
+    return l;
+}
+
+JsonLine Driver::buttonsLine() const {
+    std::vector<std::string> names;
+    for (const TapTarget& t : ScreenReader::tappables())
+        if (t.onTop && std::find(names.begin(), names.end(), t.name) == names.end()) names.push_back(t.name);
+    JsonLine l = line();
+    l.add("buttons", names);
+    return l;
 }
 
 bool Driver::waitFor(const std::string& event, float seconds) {
@@ -312,6 +419,12 @@ bool Driver::execute(const Command& c) {
         return true;
     }
     if (c.name == "back") {
+        if (engine::HeadlessAlerts* alerts = waitingAlerts()) {
+            // As on a phone: the back key cancels the system alert and never reaches the game.
+            alerts->dismiss();
+            frame(m_options.draw);
+            return true;
+        }
         m_pendingInput.push_back([this] { engine::Input::pressKey(backKey()); });
         m_backHeld = true;
         frame(m_options.draw);
@@ -343,12 +456,44 @@ bool Driver::execute(const Command& c) {
         emit(std::move(l));
         return true;
     }
+    if (c.name == "tap") return tap(c);
+    if (c.name == "texts") {
+        emit(textsLine());
+        return true;
+    }
+    if (c.name == "buttons") {
+        emit(buttonsLine());
+        return true;
+    }
+    if (c.name == "bot") {
+        if (w[0] == "on") {
+            if (!m_bot) m_bot = std::make_shared<Bot>(m_options.seed);
+        } else if (w[0] == "off") {
+            // Its thumbs lift in the next frame's input, like any other finger.
+            if (auto bot = std::move(m_bot)) m_pendingInput.push_back([bot] { bot->letGo(); });
+        } else {
+            return fail(c, "wants on or off");
+        }
+        return true;
+    }
+    if (c.name == "monkey") {
+        const auto seconds = number(w[0]);
+        if (!seconds || *seconds < 0) return fail(c, "wants seconds");
+        m_monkey = std::make_unique<Monkey>(m_options.seed + 7919u * static_cast<uint32_t>(++m_monkeyRuns));
+        const int frames = static_cast<int>(std::lround(*seconds / FrameSeconds));
+        for (int i = 0; i < frames; ++i)
+            frame(m_options.draw);
+        // Its fingers lift, and the game comes back if it left, in the next frame's input.
+        m_pendingInput.push_back(
+            [this, monkey = std::shared_ptr<Monkey>(std::move(m_monkey))] { apply(monkey->letGo()); });
+        return true;
+    }
     if (c.name == "stats") {
         std::puts(statsLine().c_str());
         std::fflush(stdout);
         return true;
     }
-    return fail(c, "this game has nothing for it to work on yet");
+    return fail(c, "unknown command");
 }
 
 bool Driver::run(const std::vector<Command>& script) {

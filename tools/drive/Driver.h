@@ -3,6 +3,7 @@
 #pragma once
 
 #include "JsonLine.h"
+#include "Monkey.h"
 #include "Script.h"
 #include "engine/input/Key.h"
 
@@ -23,6 +24,10 @@ class Window;
 }
 
 namespace drive {
+
+class Bot;
+struct ScrollDrag;
+struct TapTarget;
 
 struct DriveOptions {
     uint32_t seed = 1;
@@ -63,6 +68,12 @@ private:
     bool fail(const Command& command, const std::string& reason);
     bool waitFor(const std::string& event, float seconds);
     std::string statsLine();
+    bool tap(const Command& command);
+    void press(const TapTarget& target);
+    void drag(const ScrollDrag& drag);
+    void apply(const Monkey::Wants& wants);
+    JsonLine textsLine() const;
+    JsonLine buttonsLine() const;
 
     DriveOptions m_options;
     std::filesystem::path m_throwAway;
@@ -75,6 +86,9 @@ private:
     std::vector<std::string> m_eventsThisFrame;
     std::vector<std::function<void()>> m_pendingInput;
     bool m_backHeld = false;
+    std::shared_ptr<Bot> m_bot;
+    std::unique_ptr<Monkey> m_monkey;
+    int m_monkeyRuns = 0; // each run draws from a generator of its own
     // Figures since the last `stats`.
     std::vector<double> m_simMs;
     std::vector<double> m_drawMs;

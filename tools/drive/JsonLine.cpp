@@ -87,4 +87,13 @@ JsonLine& JsonLine::add(std::string_view name, const std::vector<std::string>& t
     return *this;
 }
 
+JsonLine& JsonLine::add(std::string_view name, const std::vector<JsonLine>& objects) {
+    key(name);
+    m_body += "[";
+    for (size_t i = 0; i < objects.size(); ++i)
+        m_body += (i ? "," : "") + objects[i].str();
+    m_body += "]";
+    return *this;
+}
+
 } // namespace drive

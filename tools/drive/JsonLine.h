@@ -17,6 +17,7 @@ public:
     JsonLine& add(std::string_view key, int number) { return add(key, static_cast<int64_t>(number)); }
     JsonLine& add(std::string_view key, bool flag);
     JsonLine& add(std::string_view key, const std::vector<std::string>& texts);
+    JsonLine& add(std::string_view key, const std::vector<JsonLine>& objects);
     JsonLine& addNull(std::string_view key);
     /// The finished object, without a line break.
     std::string str() const { return "{" + m_body + "}"; }

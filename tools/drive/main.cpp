@@ -13,6 +13,21 @@
 
 int main(int argc, char** argv) {
     CLI::App cli{"Runs Kraakel off screen at 1/60 s a frame, driven by a script; prints JSON lines."};
+    cli.footer(R"(Script commands, one a line (# starts a comment):
+  set KEY int|text VALUE   write the store (before the first frame only)
+  wait SECONDS             run frames
+  until EVENT [SECONDS]    run frames up to the next such bus event (300 s at most by default)
+  down ID X Y, move ID X Y, up ID
+                           a finger, in viewport coordinates (0..1, origin bottom left)
+  tap NAME                 a real touch on the button so named, or else so labelled;
+                           scrolls its list to it first when it is out of view
+  back, suspend, resume    the back key; leaving and coming back to the application
+  bot on|off               a decent player's two thumbs take over, or let go
+  monkey SECONDS           random touches, taps, back keys and trips out of the application
+  shot FILE                a PNG of the next frame
+  texts, buttons           the texts that show (with x, y, w, h in viewport coordinates) and
+                           the names of what can be tapped
+  get KEY, stats           a stored value; frame figures since the last stats)");
     drive::DriveOptions options;
     std::string size = "1280x720";
     std::string scriptPath;

@@ -1,0 +1,228 @@
+// The bot's two thumbs on a small scene seen from straight above (screen right is +x, screen up
+// is +z): the left thumb pushes the stick towards the nearest prop, or a pickup about as near;
+// in reach the right thumb taps the hit area, one frame a tap; a Rufus who does not move makes it
+// go round; without Rufus it keeps its thumbs to itself; in a menu it taps Play.
+#include "Bot.h"
+
+#include "WidgetFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/UIButton.h"
+#include "round/pickups/CollectableItem.h"
+#include "round/player/PlayerCharacter.h"
+#include "world/health/PropHealth.h"
+
+#include <optional>
+
+using namespace widgets_test;
+using drive::Bot;
+
+namespace {
+
+class BotTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        camera();
+    }
+
+    /// A world of its own for each case, with only the camera in it.
+    void freshScene() {
+        world.reset();
+        Input::reset();
+        Input::beginFrame();
+        world = std::make_unique<World>();
+        world->addSystem<Widgets>();
+        camera();
+    }
+
+    void camera() {
+        Object* game = Object::create("Game");
+        game->transform().setPosition({0, 20, 0});
+        game->transform().setEulerAngles({90, 0, 0}); // looking straight down
+        auto* camera = game->addComponent<Camera>();
+        camera->setProjection(Projection::Orthographic);
+        camera->setOrthographicSize(10);
+    }
+
+    Object& rufus() {
+        Object* o = Object::create("Rufus");
+        o->addComponent<PlayerCharacter>();
+        return *o;
+    }
+    Object& prop(vec3 at) {
+        Object* o = Object::create("Desk");
+        o->transform().setPosition(at);
+        o->addComponent<PropHealth>();
+        return *o;
+    }
+    Object& pickup(vec3 at) {
+        Object* o = Object::create("Coin");
+        o->transform().setPosition(at);
+        o->addComponent<CollectableItem>();
+        return *o;
+    }
+
+    /// The bot's touch for a finger this frame, if it has one down.
+    static std::optional<Touch> finger(int id) {
+        for (const Touch& t : Input::touches())
+            if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return t;
+        return std::nullopt;
+    }
+
+    /// Runs `n` frames with the bot's thumbs.
+    void play(Bot& bot, int n) {
+        for (int i = 0; i < n; ++i) {
+            bot.act();
+            frame();
+        }
+    }
+
+    /// Where the stick thumb pushes, from where it landed, after a few frames.
+    vec2 push(Bot& bot) {
+        bot.act();
+        const std::optional<Touch> landed = finger(Bot::StickFinger);
+        EXPECT_TRUE(landed) << "the left thumb lands on the stick";
+        if (!landed) return vec2(0);
+        EXPECT_LT(landed->position.x, 640) << "in the lower left";
+        EXPECT_LT(landed->position.y, 360);
+        frame();
+        play(bot, 3);
+        bot.act();
+        const std::optional<Touch> now = finger(Bot::StickFinger);
+        frame();
+        return now ? now->position - landed->position : vec2(0);
+    }
+};
+
+TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
+    struct Case {
+        const char* what;
+        std::vector<vec3> props;
+        std::optional<vec3> coin;
+        vec2 expected;
+        Bot::Aim aim;
+    };
+    const Case cases[] = {
+        {"a prop to the right", {{6, 0, 0}}, {}, {1, 0}, Bot::Aim::Prop},
+        {"a prop ahead", {{0, 0, 6}}, {}, {0, 1}, Bot::Aim::Prop},
+        {"the nearer of two", {{-5, 0, 0}, {9, 0, 0}}, {}, {-1, 0}, Bot::Aim::Prop},
+        {"a coin a little farther than a prop", {{0, 0, -4}}, vec3(5, 0, 0), {1, 0}, Bot::Aim::Pickup},
+        {"a prop much nearer than a coin", {{0, 0, -2}}, vec3(6.5f, 0, 0), {0, -1}, Bot::Aim::Prop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshScene();
+        rufus();
+        for (vec3 at : c.props)
+            prop(at);
+        if (c.coin) pickup(*c.coin);
+        frame();
+        Bot bot(1);
+        const vec2 pushed = push(bot);
+        ASSERT_GT(glm::length(pushed), 20) << "pushed well away from where it landed";
+        EXPECT_GT(glm::dot(glm::normalize(pushed), c.expected), 0.95f);
+        EXPECT_EQ(bot.aim(), c.aim);
+    }
+}
+
+TEST_F(BotTest, TheLeftThumbLandsOnTheJoystickWhereItShows) {
+    // The controls' own flat camera, drawn over the round's; the joystick on its layer.
+    Object* eye = Object::create("Controls Camera");
+    eye->transform().setPosition({0, 0, -10});
+    auto* flat = eye->addComponent<Camera>();
+    flat->setProjection(Projection::Orthographic);
+    flat->setOrthographicSize(5);
+    flat->setDepth(5);
+    flat->setCullingMask(LayerMask{1} << 5);
+    Object* stick = Object::create("SimpleJoystick(Clone)");
+    stick->setLayer(5);
+    stick->transform().setPosition({-4, -1, 0});
+    rufus();
+    prop({6, 0, 0});
+    frame();
+    Bot bot(1);
+    bot.act();
+    const auto landed = finger(Bot::StickFinger);
+    ASSERT_TRUE(landed);
+    const vec3 expected = flat->worldToScreenPoint({-4, -1, 0});
+    EXPECT_NEAR(landed->position.x, expected.x, 1);
+    EXPECT_NEAR(landed->position.y, expected.y, 1);
+}
+
+TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {
+    rufus();
+    prop({1, 0, 0});
+    frame();
+    Bot bot(1);
+    int taps = 0, framesDown = 0;
+    for (int i = 0; i < 90; ++i) {
+        bot.act();
+        if (const auto t = finger(Bot::HitFinger)) {
+            ++framesDown;
+            if (t->phase == TouchPhase::Began) ++taps;
+            EXPECT_GT(t->position.x, 640) << "on the right half";
+        }
+        frame();
+    }
+    EXPECT_GE(taps, 4) << "about one every 0.3 s";
+    EXPECT_EQ(framesDown, taps) << "each tap lifts the frame after it lands";
+    EXPECT_EQ(bot.aim(), Bot::Aim::Prop);
+}
+
+TEST_F(BotTest, ARufusWhoDoesNotMoveMakesItGoRound) {
+    rufus(); // nothing moves him: as if a wall stood between him and the desk
+    prop({6, 0, 0});
+    frame();
+    Bot bot(1);
+    play(bot, 85); // nearly the time it allows for getting nowhere; then the thumb lands afresh
+    std::optional<vec2> landed, pushed;
+    for (int i = 0; i < 20; ++i) {
+        bot.act();
+        if (const auto t = finger(Bot::StickFinger)) {
+            if (t->phase == TouchPhase::Began) landed = t->position;
+            pushed = t->position;
+        }
+        frame();
+    }
+    ASSERT_TRUE(landed && pushed);
+    const vec2 way = *pushed - *landed;
+    ASSERT_GT(glm::length(way), 20);
+    EXPECT_LT(std::abs(glm::normalize(way).x), 0.2f) << "sideways to the desk";
+    play(bot, 60);
+    EXPECT_EQ(bot.aim(), Bot::Aim::Wander) << "and leaves the desk alone for a while";
+}
+
+TEST_F(BotTest, WithoutRufusItKeepsItsThumbsToItself) {
+    prop({1, 0, 0});
+    pickup({0, 0, 1});
+    frame();
+    Bot bot(1);
+    for (int i = 0; i < 60; ++i) {
+        bot.act();
+        EXPECT_FALSE(finger(Bot::StickFinger));
+        EXPECT_FALSE(finger(Bot::HitFinger));
+        frame();
+    }
+    EXPECT_EQ(bot.aim(), Bot::Aim::None);
+}
+
+TEST_F(BotTest, InAMenuItTapsPlay) {
+    UIRoot& ui = canvas();
+    int clicks = 0;
+    struct Listener {
+        int* count;
+        void heard() { ++*count; }
+    } listener{&clicks};
+    for (const char* name : {"Missions", "Play"}) {
+        auto& face = sprite(ui.object(), {200, 100}, {name[0] == 'P' ? 200.0f : -200.0f, 0, 0}, name);
+        face.object().addComponent<UIBoxCollider>();
+        auto* b = face.object().addComponent<UIButton>();
+        if (name[0] == 'P') b->clicked.add(&listener, &Listener::heard);
+    }
+    frame();
+    Bot bot(1);
+    play(bot, 5);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+#include "Bot.h"
+
+#include "ScreenReader.h"
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "round/pickups/CollectableItem.h"
+#include "round/player/PlayerCharacter.h"
+#include "world/health/PropHealth.h"
+#include "world/rooms/NextRoomDoor.h"
+#include "world/rooms/Room.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drive {
+namespace {
+
+constexpr float FramesPerSecond = 60;
+// Thumbs, in screen heights.
+constexpr float StickReach = 0.16f;                 // from where the thumb landed to full deflection
+constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // of the screen, when no joystick shows
+constexpr engine::vec2 HitSpot{0.74f, 0.45f};       // of the screen: the middle of the hit area
+// Play, in world units and seconds.
+constexpr float Reach = 1.3f;       // beyond a goal's own size: close enough to hit it
+constexpr float NearReach = 0.35f;  // stick share while leaning into what it hits
+constexpr float PropRadius = 16;    // props farther off are another room's business
+constexpr float PickupRadius = 7;   // pickups worth a detour
+constexpr float PickupBias = 3;     // a pickup this much farther than a prop still comes first
+constexpr float PastDoor = 1;       // beyond the door lies the next room
+constexpr float DoorWait = 3;       // how near the door it waits for the door to give
+constexpr float RoomSeconds = 12;   // then the door, whatever still stands
+constexpr float AttackEvery = 0.3f; // seconds between taps while in reach
+constexpr float IdleAttackEvery = 0.6f;
+constexpr float MenuTapEvery = 0.5f;
+constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
+constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
+constexpr float StuckDistance = 0.3f;
+constexpr float ShunSeconds = 6;
+constexpr float DetourSeconds = 0.6f;
+constexpr float WanderSeconds = 2;
+constexpr float RethinkSeconds = 0.25f; // how often the goal is chosen anew
+
+float flatDistance(engine::vec3 a, engine::vec3 b) {
+    return glm::length(engine::vec2(a.x - b.x, a.z - b.z));
+}
+
+engine::vec2 screenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+/// The middle and size of what a player sees of an object: its pictures' bounds.
+void shape(const engine::Object& object, engine::vec3& point, float& radius) {
+    if (const auto* renderer = object.getComponentInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds b = renderer->worldBounds();
+        point = b.center;
+        radius = std::max(b.extents.x, b.extents.z) * 0.7f;
+        return;
+    }
+    point = object.transform().position();
+    radius = 0.5f;
+}
+
+bool breakable(const AbstractHealth& health) {
+    return health.isAlive && !health.isInvulnerable && health.currentHealth > 0 &&
+           !health.object().isDestroyed();
+}
+
+/// The camera the on-screen controls are drawn by: a flat one that sees their layer, the
+/// frontmost of those (the round's own camera may see the layer too, in perspective).
+engine::Camera* controlsCamera(int layer) {
+    engine::Camera* best = nullptr;
+    for (engine::Camera* camera : engine::Camera::all()) {
+        if (!camera->seesLayer(layer)) continue;
+        const auto rank = [](const engine::Camera* c) { return std::pair(c->orthographic(), c->depth()); };
+        if (!best || rank(camera) > rank(best)) best = camera;
+    }
+    return best;
+}
+
+} // namespace
+
+const std::vector<std::string>& Bot::menuButtons() {
+    static const std::vector<std::string> names{"Resume", "Play", "Forward"};
+    return names;
+}
+
+Bot::Bot(uint32_t seed) : m_random(seed) {}
+
+int64_t Bot::frames(float seconds) const {
+    return static_cast<int64_t>(std::lround(seconds * FramesPerSecond));
+}
+
+void Bot::letGo() {
+    if (m_stickDown) engine::Input::touchUp(StickFinger);
+    if (m_hitDown) engine::Input::touchUp(HitFinger);
+    m_stickDown = m_hitDown = false;
+}
+
+void Bot::act() {
+    ++m_frame;
+    if (m_hitDown) {
+        engine::Input::touchUp(HitFinger);
+        m_hitDown = false;
+        m_hitLiftedFrame = m_frame;
+    }
+    if (!engine::World::exists()) return;
+    if (useMenus()) return;
+    PlayerCharacter* rufus = engine::World::current().findFirst<PlayerCharacter>();
+    if (!rufus) {
+        m_aim = Aim::None;
+        m_goal.reset();
+        steer(std::nullopt, 0);
+        return;
+    }
+    play(rufus->object());
+}
+
+bool Bot::useMenus() {
+    if (m_frame - m_lastMenuTapFrame < frames(MenuTapEvery)) return false;
+    const std::vector<TapTarget> shown = ScreenReader::tappables();
+    for (const std::string& name : menuButtons()) {
+        const auto it = std::find_if(shown.begin(), shown.end(),
+                                     [&](const TapTarget& t) { return t.onTop && t.name == name; });
+        if (it == shown.end() || it->kind == TapTarget::Kind::AlertButton) continue;
+        steer(std::nullopt, 0);
+        tapAt(it->screen);
+        m_lastMenuTapFrame = m_frame;
+        return true;
+    }
+    return false;
+}
+
+void Bot::play(engine::Object& rufusObject) {
+    const engine::vec3 rufus = rufusObject.transform().position();
+    const Room* room = Room::getLatestRoom();
+    if (room != m_room) {
+        m_room = room;
+        m_roomFrame = m_frame;
+        m_shunned.clear();
+        m_goal.reset();
+    }
+    std::erase_if(m_shunned, [&](const Shunned& s) { return s.untilFrame <= m_frame || !s.object; });
+
+    const bool goalGone =
+        !m_goal || !m_goal->object || m_goal->object->isDestroyed() || !m_goal->object->activeInHierarchy();
+    if (goalGone || (m_frame - m_goalFrame) % frames(RethinkSeconds) == 0) {
+        std::optional<Goal> next = chooseGoal(rufus, room);
+        const bool same = next && m_goal && next->object.get() == m_goal->object.get();
+        if (!same) {
+            m_goal = std::move(next);
+            m_goalFrame = m_frame;
+            m_reachedFrame = -1;
+        } else {
+            m_goal->point = next->point; // it may have been knocked about
+        }
+    }
+
+    // Barely moving while pushing for a while: go round whatever is in the way, and give up on
+    // that goal for now.
+    if (m_frame - m_lastCheckFrame >= frames(StuckSeconds)) {
+        const bool pushing = m_stickDown && m_reachedFrame < 0 && m_frame >= m_detourUntil;
+        if (pushing && flatDistance(rufus, m_lastCheckPosition) < StuckDistance) {
+            if (m_goal && m_goal->object) shun(*m_goal->object);
+            m_goal.reset();
+            std::uniform_int_distribution<int> side(0, 1);
+            const float turn = side(m_random) ? 1.0f : -1.0f;
+            const engine::vec2 away = m_wander;
+            m_detour = {-away.y * turn, away.x * turn};
+            m_detourUntil = m_frame + frames(DetourSeconds);
+            steer(std::nullopt, 0); // a fresh grab, in case the stick let go of the thumb
+        }
+        m_lastCheckPosition = rufus;
+        m_lastCheckFrame = m_frame;
+    }
+    if (m_frame < m_detourUntil) {
+        steer(m_detour, 1);
+        return;
+    }
+
+    if (!m_goal) {
+        // Nothing to break yet (a door still locked, say): wait by the door, else look around.
+        m_aim = Aim::Wander;
+        if (m_doorPoint && flatDistance(rufus, *m_doorPoint) > DoorWait) {
+            steer(screenDirection(rufus, *m_doorPoint), 1);
+            if (m_frame - m_lastAttackFrame >= frames(IdleAttackEvery)) attack();
+            return;
+        }
+        if (m_frame >= m_wanderUntil) {
+            std::uniform_real_distribution<float> angle(0, 6.2831853f);
+            const float a = angle(m_random);
+            m_wander = {std::cos(a), std::sin(a)};
+            m_wanderUntil = m_frame + frames(WanderSeconds);
+        }
+        steer(m_wander, 1);
+        if (m_frame - m_lastAttackFrame >= frames(IdleAttackEvery)) attack();
+        return;
+    }
+
+    m_aim = m_goal->aim;
+    const std::optional<engine::vec2> towards = screenDirection(rufus, m_goal->point);
+    if (towards) m_wander = *towards;
+    const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
+    if (m_goal->aim == Aim::Pickup || gap > Reach) {
+        m_reachedFrame = -1;
+        steer(towards, 1);
+        return;
+    }
+    // In reach: lean into it, so Rufus faces it, and hit.
+    if (m_reachedFrame < 0) m_reachedFrame = m_frame;
+    steer(towards, NearReach);
+    if (m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
+    if (m_frame - m_reachedFrame > frames(GiveUpSeconds)) {
+        if (m_goal->object) shun(*m_goal->object);
+        m_goal.reset();
+    }
+}
+
+std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
+    engine::World& world = engine::World::current();
+    // The door of the room Rufus is in. Rooms run along +z: beyond the door lies the next room,
+    // still hidden, whatever of it is already there.
+    std::optional<Goal> door;
+    const engine::Object* doorObject = nullptr;
+    m_doorPoint.reset();
+    if (room && room->object().activeInHierarchy())
+        if (const NextRoomDoor* death = room->object().getComponentInChildren<NextRoomDoor>()) {
+            AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
+            Goal g{health ? &health->object() : &death->object(), Aim::Door};
+            shape(*g.object, g.point, g.radius);
+            m_doorPoint = g.point;
+            doorObject = g.object.get();
+            if (health && breakable(*health) && !shunned(*g.object)) door = g;
+        }
+    const float farthest = m_doorPoint ? m_doorPoint->z + PastDoor : 1e9f;
+
+    std::optional<Goal> prop;
+    float propDistance = PropRadius;
+    for (PropHealth* health : world.findAll<PropHealth>()) {
+        engine::Object& o = health->object();
+        if (&o == doorObject || !breakable(*health) || shunned(o)) continue;
+        Goal g{&o, Aim::Prop};
+        shape(o, g.point, g.radius);
+        const float d = flatDistance(rufus, g.point) - g.radius;
+        if (g.point.z > farthest || d >= propDistance) continue;
+        propDistance = d;
+        prop = g;
+    }
+    std::optional<Goal> pickup;
+    float pickupDistance = PickupRadius;
+    for (CollectableItem* item : world.findAll<CollectableItem>()) {
+        engine::Object& o = item->object();
+        if (o.isDestroyed() || shunned(o)) continue;
+        Goal g{&o, Aim::Pickup, o.transform().position(), 0};
+        const float d = flatDistance(rufus, g.point);
+        if (g.point.z > farthest || d >= pickupDistance) continue;
+        pickupDistance = d;
+        pickup = g;
+    }
+
+    if (pickup && (!prop || pickupDistance < propDistance + PickupBias)) return pickup;
+    const bool doorTime = m_frame - m_roomFrame > frames(RoomSeconds);
+    if (door && (doorTime || !prop)) return door;
+    return prop;
+}
+
+bool Bot::shunned(const engine::Object& object) const {
+    return std::any_of(m_shunned.begin(), m_shunned.end(),
+                       [&](const Shunned& s) { return s.object.get() == &object; });
+}
+
+void Bot::shun(engine::Object& object) {
+    m_shunned.push_back({&object, m_frame + frames(ShunSeconds)});
+}
+
+std::optional<engine::vec2> Bot::screenDirection(engine::vec3 from, engine::vec3 to) const {
+    // As a player does: from where Rufus shows on the screen towards where the goal shows.
+    engine::Object* game = engine::World::current().find("Game");
+    engine::Camera* camera = game ? game->getComponent<engine::Camera>() : nullptr;
+    engine::vec2 d;
+    if (camera && camera->isActiveAndEnabled()) {
+        const engine::vec3 a = camera->worldToScreenPoint(from);
+        const engine::vec3 b = camera->worldToScreenPoint({to.x, from.y, to.z});
+        d = engine::vec2(b - a);
+    } else {
+        d = {to.x - from.x, to.z - from.z};
+    }
+    if (glm::length(d) < 1e-4f) return std::nullopt;
+    return glm::normalize(d);
+}
+
+engine::vec2 Bot::stickCentre() const {
+    engine::World& world = engine::World::current();
+    if (const engine::Object* stick = world.find("SimpleJoystick(Clone)");
+        stick && stick->activeInHierarchy())
+        if (const engine::Camera* camera = controlsCamera(stick->layer())) {
+            const engine::vec3 at = camera->worldToScreenPoint(stick->transform().position());
+            const engine::vec2 size = screenSize();
+            if (at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y) return engine::vec2(at);
+        }
+    return StickFallback * screenSize();
+}
+
+void Bot::steer(std::optional<engine::vec2> direction, float strength) {
+    if (!direction || strength <= 0) {
+        if (m_stickDown) engine::Input::touchUp(StickFinger);
+        m_stickDown = false;
+        return;
+    }
+    const engine::vec2 centre = stickCentre();
+    if (!m_stickDown) {
+        // The thumb lands on the stick first; it pushes from the next frame on.
+        engine::Input::touchDown(StickFinger, centre);
+        m_stickDown = true;
+        return;
+    }
+    const float reach = StickReach * screenSize().y * std::clamp(strength, 0.0f, 1.0f);
+    engine::Input::touchMove(StickFinger, centre + glm::normalize(*direction) * reach);
+}
+
+void Bot::tapAt(engine::vec2 screen) {
+    if (m_hitDown || m_hitLiftedFrame == m_frame) return; // one tap ends before the next begins
+    engine::Input::touchDown(HitFinger, screen);
+    m_hitDown = true;
+}
+
+void Bot::attack() {
+    tapAt(HitSpot * screenSize());
+    m_lastAttackFrame = m_frame;
+}
+
+} // namespace drive

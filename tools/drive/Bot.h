@@ -1,0 +1,98 @@
+/// A decent player's two thumbs. The left thumb holds the on-screen joystick in the lower left
+/// and pushes it towards where Rufus should go; the right thumb taps the hit area (the right half
+/// of the screen) and, in the menus, the buttons that lead into a round. It reads the scene the
+/// way a player reads the screen: where Rufus is, the props still standing, the pickups, the door
+/// of the room he is in; and it plays only through touches.
+///
+/// Without Rufus (menus, loading) it lifts the left thumb and only looks for buttons. Same seed,
+/// same scene, same touches.
+#pragma once
+
+#include "engine/base/Maths.h"
+#include "engine/scene/Ref.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Object;
+} // namespace engine
+class Room;
+
+namespace drive {
+
+class Bot {
+public:
+    /// Finger ids of its two thumbs, apart from those a script uses.
+    static constexpr int StickFinger = 40;
+    static constexpr int HitFinger = 41;
+    /// Buttons it taps when it sees them, in this order of preference.
+    static const std::vector<std::string>& menuButtons();
+
+    explicit Bot(uint32_t seed);
+
+    /// This frame's touches; call after `Input::beginFrame`, before the game's frame.
+    void act();
+    /// Lifts both thumbs (in the input phase of a frame).
+    void letGo();
+
+    /// What it is after, for tests and curious scripts.
+    enum class Aim { None, Prop, Pickup, Door, Wander };
+    Aim aim() const { return m_aim; }
+
+private:
+    struct Goal {
+        engine::Ref<engine::Object> object;
+        Aim aim = Aim::None;
+        engine::vec3 point{0};
+        float radius = 0; // world units around `point` that the goal fills
+    };
+    struct Shunned {
+        engine::Ref<engine::Object> object;
+        int64_t untilFrame = 0;
+    };
+
+    bool useMenus();
+    void play(engine::Object& rufus);
+    std::optional<Goal> chooseGoal(engine::vec3 rufus, const Room* room);
+    bool shunned(const engine::Object& object) const;
+    void shun(engine::Object& object);
+    /// Pushes the stick along a screen direction, `strength` 0..1 of the full way; nothing lifts it.
+    void steer(std::optional<engine::vec2> direction, float strength);
+    void tapAt(engine::vec2 screen);
+    void attack();
+    engine::vec2 stickCentre() const;
+    std::optional<engine::vec2> screenDirection(engine::vec3 from, engine::vec3 to) const;
+    int64_t frames(float seconds) const;
+
+    std::mt19937 m_random;
+    int64_t m_frame = 0;
+    Aim m_aim = Aim::None;
+    // Left thumb.
+    bool m_stickDown = false;
+    // Right thumb: down for one frame, up the next.
+    bool m_hitDown = false;
+    int64_t m_hitLiftedFrame = -1;
+    int64_t m_lastAttackFrame = -1000;
+    int64_t m_lastMenuTapFrame = -1000;
+    // The round.
+    const Room* m_room = nullptr;
+    int64_t m_roomFrame = 0;
+    std::optional<Goal> m_goal;
+    std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
+    int64_t m_goalFrame = 0;                 // when it was chosen
+    int64_t m_reachedFrame = -1;             // when Rufus came within reach of it; -1 while he has not
+    engine::vec3 m_lastCheckPosition{0};
+    int64_t m_lastCheckFrame = 0;
+    int64_t m_detourUntil = 0;
+    engine::vec2 m_detour{0};
+    engine::vec2 m_wander{1, 0};
+    int64_t m_wanderUntil = 0;
+    std::vector<Shunned> m_shunned;
+};
+
+} // namespace drive
