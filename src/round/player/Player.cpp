@@ -3,6 +3,7 @@
 #include "core/controller/Kelvane.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/World.h"
 #include "round/controls/ControllerGroup.h"
 #include "round/game/GameModule.h"
 #include "round/player/PlayerCharacter.h"

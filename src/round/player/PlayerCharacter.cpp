@@ -31,6 +31,7 @@ void PlayerCharacter::awake() {
 }
 
 void PlayerCharacter::start() {
+    if (!m_currentWeapon) SetWeapon(DefaultWeapon);
     Frenzy::FrenzyStarted.remove(this, &PlayerCharacter::onFrenzyEnter);
     Frenzy::FrenzyStarted.add(this, &PlayerCharacter::onFrenzyEnter);
     Frenzy::FrenzyEnded.remove(this, &PlayerCharacter::onFrenzyEnd);
