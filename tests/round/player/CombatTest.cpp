@@ -94,14 +94,14 @@ TEST_F(Combat, QuickPressesChainTheThreeSwingsWhileHeWalks) {
 TEST_F(Combat, TheSwingBreaksWhatStandsInFrontOfHimAtItsHitFrame) {
     PlayerCharacter& r = armedRufus();
     // He looks along the world's -x from his spawn yaw, so his own +x is the world's +z.
-    engine::Ref<PropHealth> ahead = &prop({0, 0.75f, 2.5f}, 10);
-    engine::Ref<PropHealth> behind = &prop({0, 0.75f, -2.5f}, 10);
+    engine::Ref<PropHealth> ahead = &prop({0, 0.75f, 2.5f}, 20);
+    engine::Ref<PropHealth> behind = &prop({0, 0.75f, -2.5f}, 20);
     frames(2);
     r.Attack();
     frames(6); // 0.1 s: the bat is still on its way
     EXPECT_TRUE(ahead);
     seconds(0.3f);
-    EXPECT_FALSE(ahead) << "the first swing lands at frame 12 and breaks a box of 10";
+    EXPECT_FALSE(ahead) << "the first swing lands at frame 12 and breaks a box of 20";
     EXPECT_TRUE(behind);
 }
 
@@ -110,13 +110,13 @@ class CombatInStarMode : public Combat, public ::testing::WithParamInterface<boo
 TEST_P(CombatInStarMode, TriplesAHitAlreadyOnItsWay) {
     const bool star = GetParam();
     PlayerCharacter& r = armedRufus();
-    engine::Ref<PropHealth> box = &prop({0, 0.75f, 2.5f}, 30);
+    engine::Ref<PropHealth> box = &prop({0, 0.75f, 2.5f}, 60);
     frames(2);
     r.Attack();
     frames(3);
     if (star) StarMode::BonusSizeStarted.raise();
     seconds(0.5f);
-    EXPECT_EQ(static_cast<bool>(box), !star) << (star ? "12 x 3 breaks 30" : "12 does not");
+    EXPECT_EQ(static_cast<bool>(box), !star) << (star ? "24 x 3 breaks 60" : "24 does not");
     if (star) StarMode::BonusSizeEnded.raise();
 }
 INSTANTIATE_TEST_SUITE_P(Star, CombatInStarMode, ::testing::Bool());
