@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/World.h"
+#include "round/camera/SceneLookup.h"
 #include "round/controls/ControllerGroup.h"
 #include "round/game/GameModule.h"
 #include "round/player/PlayerCharacter.h"
@@ -30,17 +31,22 @@ Player::~Player() {
 
 void Player::createCharacter() {
     plays = true;
-    Room* room = Room::getLatestRoom();
-    if (!room) {
-        engine::log::warning("no room to place the character in");
+    engine::Transform* spawn = nullptr;
+    if (Room* room = Room::getLatestRoom()) {
+        if (auto* point = room->getComponentInChildren<PlayerSpawnPoint>(true))
+            spawn = &point->transform();
+        else if (auto* spawner = room->getComponentInChildren<PowerupSpawner>(true))
+            spawn = &spawner->transform();
+        else
+            spawn = &room->transform();
+    } else if (engine::Object* point = SceneLookup::find(SceneSpawnPoint)) {
+        spawn = &point->transform(); // no room yet: where the scene puts him in a start room
+    }
+    if (!spawn) {
+        engine::log::warning("no room or spawn point to place the character at");
         return;
     }
-    engine::Transform* spawn = nullptr;
-    if (auto* point = room->getComponentInChildren<PlayerSpawnPoint>(true))
-        spawn = &point->transform();
-    else if (auto* spawner = room->getComponentInChildren<PowerupSpawner>(true))
-        spawn = &spawner->transform();
-    const engine::vec3 position = spawn ? spawn->position() : room->transform().position();
+    const engine::vec3 position = spawn->position();
     const auto prefab = engine::Template::load(CharacterTemplate);
     if (!prefab) return;
     engine::Object* made = prefab->instantiate(position, engine::eulerToQuat({0, SpawnYawDegrees, 0}));
