@@ -1,5 +1,6 @@
 #include "round/player/PlayerSpeed.h"
 
+#include "round/game/SloMo.h"
 #include "round/powerups/PowerupSpeed.h"
 
 namespace {
@@ -8,6 +9,8 @@ constexpr float ShoeStep = 0.1f; // per level
 } // namespace
 
 void PlayerSpeed::awake() {
+    SloMo::timeFlowChanged.remove(this, &PlayerSpeed::onTimeScaleChange);
+    SloMo::timeFlowChanged.add(this, &PlayerSpeed::onTimeScaleChange);
     PowerupSpeed::BonusSpeedStarted.remove(this, &PlayerSpeed::onBonusSpeedEnable);
     PowerupSpeed::BonusSpeedStarted.add(this, &PlayerSpeed::onBonusSpeedEnable);
     PowerupSpeed::BonusSpeedEnded.remove(this, &PlayerSpeed::onBonusSpeedDisable);
@@ -15,6 +18,7 @@ void PlayerSpeed::awake() {
 }
 
 void PlayerSpeed::onDestroy() {
+    SloMo::timeFlowChanged.remove(this, &PlayerSpeed::onTimeScaleChange);
     PowerupSpeed::BonusSpeedStarted.remove(this, &PlayerSpeed::onBonusSpeedEnable);
     PowerupSpeed::BonusSpeedEnded.remove(this, &PlayerSpeed::onBonusSpeedDisable);
 }
