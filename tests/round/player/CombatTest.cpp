@@ -1,7 +1,5 @@
 #include "RufusFixture.h"
 #include "engine/animation/Animation.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/ComponentTypes.h"
 #include "round/game/GameModule.h"
 #include "round/player/PlayerAnimations.h"
 #include "round/starmode/StarMode.h"
@@ -13,37 +11,8 @@ using namespace rufustest;
 
 namespace {
 
-/// A plain round hit volume: every health on the prop layers within `radius` takes the damage.
-class SphereHit : public DamagePoint {
-public:
-    float radius = 2.5f;
-    void ApplyForces(int maxDamage, FallofType) override {
-        for (engine::Collider* c :
-             engine::Physics::overlapSphere(transform().position(), radius, 1u << BreakableLayer))
-            for (AbstractHealth* health : c->object().getComponents<AbstractHealth>())
-                health->changeHealthBy(-maxDamage);
-    }
-};
-
 class Combat : public RufusTest {
 protected:
-    /// Rufus holding the bat with a hit volume `reach` ahead of him on every swing.
-    PlayerCharacter& armedRufus(float reach = 2.5f) {
-        engine::ComponentTypes::add<SphereHit>("SphereHit");
-        const auto prefab = engine::Template::load("Characters/PlayerCharacter");
-        Object* made = prefab->instantiate(vec3{0, 0.1f, 0}, engine::eulerToQuat({0, 270, 0}));
-        auto* character = made->getComponent<PlayerCharacter>();
-        Weapon* bat =
-            made->getComponentInChildren<PlayerWeaponSelector>(true)->addWeapon(WeaponType::NerfBat);
-        Object* volume = Object::createUnplaced("Hit");
-        volume->transform().setLocalPosition({reach, 1.5f, 0}); // he faces his own +x
-        volume->addComponent<SphereHit>();
-        hitTemplate = std::make_shared<engine::Template>(*volume);
-        for (::Attack& attack : bat->attacks)
-            attack.damagePointTemplate = hitTemplate;
-        character->SetWeapon(bat);
-        return *character;
-    }
     /// The swing clip playing now, or "".
     static std::string swingPlaying(PlayerCharacter& r) {
         engine::Animation* clips = r.animations()->animation();
@@ -51,13 +20,12 @@ protected:
             if (clips->isPlaying(name)) return name;
         return "";
     }
-    std::shared_ptr<engine::Template> hitTemplate;
 };
 
 } // namespace
 
 TEST_F(Combat, QuickPressesChainTheThreeSwingsWhileHeWalks) {
-    PlayerCharacter& r = armedRufus();
+    PlayerCharacter& r = rufus();
     frames(2);
     std::vector<int> started;
     struct Listener : engine::Handled {
@@ -92,7 +60,7 @@ TEST_F(Combat, QuickPressesChainTheThreeSwingsWhileHeWalks) {
 }
 
 TEST_F(Combat, TheSwingBreaksWhatStandsInFrontOfHimAtItsHitFrame) {
-    PlayerCharacter& r = armedRufus();
+    PlayerCharacter& r = rufus();
     // He looks along the world's -x from his spawn yaw, so his own +x is the world's +z.
     engine::Ref<PropHealth> ahead = &prop({0, 0.75f, 2.5f}, 20);
     engine::Ref<PropHealth> behind = &prop({0, 0.75f, -2.5f}, 20);
@@ -105,11 +73,22 @@ TEST_F(Combat, TheSwingBreaksWhatStandsInFrontOfHimAtItsHitFrame) {
     EXPECT_TRUE(behind);
 }
 
+TEST_F(Combat, TheSwingShovesWhatItDoesNotBreak) {
+    PlayerCharacter& r = rufus();
+    PropHealth& heavy = prop({0, 0.75f, 2.5f}, 1000);
+    auto* body = heavy.getComponent<engine::Rigidbody>();
+    frames(2);
+    r.Attack();
+    seconds(0.25f);
+    EXPECT_GT(body->velocity().z, 1.0f) << "pushed away from him";
+    EXPECT_LT(heavy.currentHealth, 1000);
+}
+
 class CombatInStarMode : public Combat, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CombatInStarMode, TriplesAHitAlreadyOnItsWay) {
     const bool star = GetParam();
-    PlayerCharacter& r = armedRufus();
+    PlayerCharacter& r = rufus();
     engine::Ref<PropHealth> box = &prop({0, 0.75f, 2.5f}, 60);
     frames(2);
     r.Attack();
@@ -122,7 +101,7 @@ TEST_P(CombatInStarMode, TriplesAHitAlreadyOnItsWay) {
 INSTANTIATE_TEST_SUITE_P(Star, CombatInStarMode, ::testing::Bool());
 
 TEST_F(Combat, TheRoundsEndDropsASwingWithoutAHitOrACompletion) {
-    PlayerCharacter& r = armedRufus();
+    PlayerCharacter& r = rufus();
     engine::Ref<PropHealth> box = &prop({0, 0.75f, 2.5f}, 10);
     frames(2);
     int completions = 0;
