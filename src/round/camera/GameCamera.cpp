@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "round/camera/SceneLookup.h"
 #include "round/game/GameModule.h"
 #include "round/player/Player.h"
 
@@ -31,15 +32,20 @@ void GameCamera::describe(engine::Fields& f) {
 }
 
 void GameCamera::awake() {
-    if (!engine::World::exists()) return;
-    if (engine::Object* found = engine::World::current().find(CameraObjectName)) {
-        m_cameraObject = found;
-        cam = found->getComponent<engine::Camera>();
-    }
+    findCamera();
 }
 
 void GameCamera::start() {
+    // A scene still being built may not show its later objects to a look-up yet.
+    if (!m_cameraObject) findCamera();
     zoomToMenu();
+}
+
+void GameCamera::findCamera() {
+    if (engine::Object* found = SceneLookup::find(CameraObjectName)) {
+        m_cameraObject = found;
+        cam = found->getComponent<engine::Camera>();
+    }
 }
 
 void GameCamera::onDestroy() {
@@ -56,12 +62,15 @@ void GameCamera::zoomToMenu() {
 }
 
 void GameCamera::zoomToPlayer() {
-    if (!playerRef && GameModule::instance && !GameModule::instance->players.empty())
-        playerRef = GameModule::instance->players.front();
+    // Player 0 is asked for anew each time: the round rebuilds its records, and a record kept
+    // from an earlier round would be gone.
+    Player* followed = playerRef;
+    if (!followed && GameModule::instance && !GameModule::instance->players.empty())
+        followed = GameModule::instance->players.front();
     engine::Object* point = cameraPointPlayer.get();
     engine::vec3 target = point ? point->transform().position() : engine::vec3{0};
-    if (playerRef)
-        if (engine::Object* character = playerRef->character.get())
+    if (followed)
+        if (engine::Object* character = followed->character.get())
             target += character->transform().position();
     cameraTargetPosition = target;
     if (point) cameraTargetRotation = point->transform().rotation();
