@@ -12,8 +12,6 @@ class Camera : public RufusTest {
 protected:
     void SetUp() override {
         RufusTest::SetUp();
-        Object* eye = Object::create("GameCamera");
-        eye->addComponent<engine::Camera>();
         Object* game = Object::create("Game");
         menuPoint = Object::create("-CameraPointMenu", game);
         menuPoint->transform().setPose({10, 40, -40}, engine::eulerToQuat({50, 315, 0}));
@@ -22,6 +20,9 @@ protected:
         rig = game->addComponent<GameCamera>();
         rig->cameraPointMenu = menuPoint;
         rig->cameraPointPlayer = playerPoint;
+        // The camera comes after its rig, as in the game scene: the rig finds it when it starts.
+        Object* eye = Object::create("GameCamera");
+        eye->addComponent<engine::Camera>();
         cameraObject = eye;
     }
     vec3 cameraAt() const { return cameraObject->transform().position(); }
