@@ -1,6 +1,10 @@
 #include "RufusFixture.h"
+#include "engine/animation/Animation.h"
+#include "round/player/PlayerAnimations.h"
 #include "round/player/PlayerMovement.h"
 #include "round/player/PlayerSpeed.h"
+#include "round/powerups/PowerupSpeed.h"
+#include "round/starmode/StarMode.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -76,4 +80,20 @@ TEST_F(Movement, IsPutBackOnTheFloorBand) {
         frames(1);
         EXPECT_FLOAT_EQ(r.transform().position().y, 0.1f) << "from " << height;
     }
+}
+
+TEST_F(Movement, HisClipsFollowTheSpeedTotalsAndSlowDownWhileHeIsBig) {
+    PlayerCharacter& r = rufus();
+    frames(2);
+    engine::Animation* clips = r.animations()->animation();
+    PowerupSpeed::BonusSpeedStarted.raise();
+    EXPECT_NEAR(clips->state("WalkForward")->speed(), 1.5f * 1.2f, 1e-4f) << "bonus x the weapon's movement";
+    EXPECT_NEAR(clips->state("Swing1")->speed(), 1.5f, 1e-4f) << "bonus x the weapon's attack speed";
+    EXPECT_FLOAT_EQ(clips->state("Idle")->speed(), 1) << "idle keeps its own pace";
+    StarMode::BonusSizeStarted.raise();
+    EXPECT_NEAR(clips->state("WalkForward")->speed(), 1.5f * 1.2f * 0.6667f, 1e-4f);
+    EXPECT_NEAR(clips->state("Swing1")->speed(), 1.5f, 1e-4f);
+    StarMode::BonusSizeEnded.raise();
+    PowerupSpeed::BonusSpeedEnded.raise();
+    EXPECT_NEAR(clips->state("WalkForward")->speed(), 1.2f, 1e-4f);
 }
