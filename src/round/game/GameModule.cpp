@@ -8,6 +8,8 @@
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h" // the particle pools need it whole
 #include "engine/physics/Physics.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -18,6 +20,7 @@
 #include "round/controls/ControllerGroup.h"
 #include "round/frenzy/Frenzy.h"
 #include "round/letters/LetterSpawnInstruction.h"
+#include "round/pickups/CoinCollector.h"
 #include "round/pickups/CoinPickups.h"
 #include "round/player/Player.h"
 #include "round/player/PlayerCharacter.h"
@@ -70,6 +73,24 @@ std::string_view headwearOfCurrentOutfit() {
 PlayerCharacter* characterOf(const Player* player) {
     engine::Object* character = player ? player->character.get() : nullptr;
     return character ? character->getComponent<PlayerCharacter>() : nullptr;
+}
+
+// The pickup trigger around Rufus: reaches a little past his capsule, chest high.
+constexpr float CollectorRadius = 1.8f;
+constexpr engine::vec3 CollectorCentre{0, 2.3f, 0};
+
+/// A character template without its own pickup collector still collects: it gets a trigger that
+/// follows him.
+void giveCollector(engine::Object* character) {
+    if (!character || character->getComponentInChildren<CoinCollector>(true)) return;
+    engine::Object* collector = engine::Object::create("PickupCollector");
+    collector->transform().setParent(&character->transform(), false);
+    collector->addComponent<engine::Rigidbody>()->setKinematic(true);
+    auto* trigger = collector->addComponent<engine::SphereCollider>();
+    trigger->setRadius(CollectorRadius);
+    trigger->setCenter(CollectorCentre);
+    trigger->setTrigger(true);
+    collector->addComponent<CoinCollector>();
 }
 
 bool lowTier() {
@@ -361,8 +382,10 @@ void GameModule::clearControllerAttention() {
 
 void GameModule::createCharacters() {
     destroyCharacters();
-    for (Player* player : players)
+    for (Player* player : players) {
         player->createCharacter();
+        giveCollector(player->character.get());
+    }
 }
 
 void GameModule::destroyCharacters() {
