@@ -4,8 +4,10 @@
 #include "core/controller/Kelvane.h"
 #include "core/debug/DebugStubs.h"
 #include "core/debug/LogData.h"
+#include "core/debug/LogOnPressed.h"
 #include "core/debug/Raycast2D.h"
 #include "core/debug/TestComponents.h"
+#include "core/debug/TestScript.h"
 #include "core/debug/VarnoDebugUITexture.h"
 #include "core/device/AppSuspension.h"
 #include "core/device/TheDevice.h"
@@ -75,6 +77,8 @@ void registerCoreComponents() {
 
     // Development aids.
     ComponentTypes::add<LogData>("LogData");
+    ComponentTypes::add<LogOnPressed>("LogOnPressed");
+    ComponentTypes::add<TestScript>("TestScript");
     ComponentTypes::add<VarnoLogDisplay>("VarnoLogDisplay");
     ComponentTypes::add<UILogToggle>("UILogToggle");
     ComponentTypes::add<logOnDestroy>("logOnDestroy");

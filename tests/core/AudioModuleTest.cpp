@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "core/device/TheDevice.h"
+#include "core/modules/MenuCalls.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioManager.h"
@@ -180,6 +181,20 @@ TEST_F(Sounds, TheStoredMuteIsAppliedBeforeTheFirstFrameAndEveryToggleIsStored) 
     send(PEvent::ToggleAudioOff);
     EXPECT_EQ(manager.globalVolume(), 0);
     EXPECT_TRUE(SaveManager::loadValueBool("AudioMute"));
+}
+
+TEST_F(Sounds, TheMuteButtonShowsOnTheMenuScreensAndHidesForTheRound) {
+    static std::string calls;
+    calls.clear();
+    MenuCalls::muteButtonShow = +[] { calls += "show "; };
+    MenuCalls::muteButtonHide = +[] { calls += "hide "; };
+    started();
+    calls.clear();
+    for (PEvent e : {PEvent::EnterShop, PEvent::EnterGame, PEvent::ExitGame, PEvent::EnterTutorial,
+                     PEvent::ExitTutorial, PEvent::EnterMenu, PEvent::FanfareOver})
+        send(e);
+    MenuCalls::muteButtonShow = MenuCalls::muteButtonHide = nullptr;
+    EXPECT_EQ(calls, "show hide hide hide show ");
 }
 
 } // namespace

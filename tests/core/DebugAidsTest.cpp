@@ -1,8 +1,14 @@
-// Development aids: the tagged logger's framing and filters, and the texture viewers' places.
+// Development aids: the tagged logger's framing and filters, the texture viewers' places, and
+// the log of what a touch button goes through.
 #include "CoreFixture.h"
 #include "core/debug/EasyDebug.h"
+#include "core/debug/LogOnPressed.h"
 #include "core/debug/VarnoDebugUITexture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "toolkit/buttons/Button3D.h"
 
 namespace {
 
@@ -61,6 +67,54 @@ TEST_F(TextureViewers, StackDownTheRightOfTheScreen) {
     EXPECT_FLOAT_EQ(area.width, 64);
     EXPECT_FLOAT_EQ(area.height, 50);
     EXPECT_EQ(VarnoDebugUITexture::instanceCount(), 3);
+}
+
+TEST_F(TextureViewers, ShowTheirTextureOverTheirAreaInFrontOfTheMainCamera) {
+    engine::Screen::setSize(1000, 500);
+    engine::Object& eye = *engine::Object::create("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition({3, 2, -10});
+    auto* camera = eye.addComponent<engine::Camera>();
+    camera->setProjection(engine::Projection::Orthographic);
+    camera->setCullingMask(engine::LayerMask{1} << 5);
+    VarnoDebugUITexture::create(std::make_shared<engine::Texture>(64, 64));
+    VarnoDebugUITexture* second = VarnoDebugUITexture::create(std::make_shared<engine::Texture>(32, 16));
+    frames(1);
+    auto* renderer = second->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->material().mainTexture(), second->texture());
+    EXPECT_TRUE(camera->seesLayer(second->object().layer()));
+    const engine::Bounds box = renderer->worldBounds();
+    const engine::vec3 low = camera->worldToScreenPoint(box.min());
+    const engine::vec3 high = camera->worldToScreenPoint(box.max());
+    // The area counts its top down from the top of the screen; the screen's y counts up.
+    const auto area = second->viewArea();
+    EXPECT_FLOAT_EQ(area.width, 32);
+    EXPECT_FLOAT_EQ(area.height, 16);
+    EXPECT_NEAR(low.x, area.x, 0.01f);
+    EXPECT_NEAR(high.x, area.x + 32, 0.01f);
+    EXPECT_NEAR(high.y, 500 - area.y, 0.01f);
+    EXPECT_NEAR(low.y, 500 - area.y - 16, 0.01f);
+    EXPECT_GT(low.z, camera->nearClip()) << "in front of the camera";
+}
+
+using ButtonLog = coretest::CoreTest;
+
+TEST_F(ButtonLog, EveryTouchStepIsLoggedWithTheButtonsName) {
+    std::vector<std::string> lines;
+    const int sink = engine::log::addSink(
+        [&lines](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    engine::Object* object = engine::Object::create("Play");
+    auto* button = object->addComponent<Button3D>();
+    object->addComponent<LogOnPressed>();
+    frames(1);
+    lines.clear();
+    for (TouchEventType kind : {TouchEventType::press, TouchEventType::rollOut, TouchEventType::rollIn,
+                                TouchEventType::releaseOutside, TouchEventType::release})
+        button->handleTouch(TouchDataObject{kind, true, kind != TouchEventType::rollOut, 0});
+    engine::log::removeSink(sink);
+    EXPECT_EQ(lines, (std::vector<std::string>{"button down Play", "rolled out Play", "rolled in Play",
+                                               "release outside Play", "released Play", "clicked Play"}));
 }
 
 } // namespace

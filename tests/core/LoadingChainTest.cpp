@@ -2,8 +2,11 @@
 // splash, then the game goes to the menu, or on the very first launch straight into a round.
 #include "CoreFixture.h"
 #include "core/lifetime/NotifiedEnds.h"
+#include "core/modules/MenuCalls.h"
 #include "core/persistence/SaveManager.h"
 #include "core/startup/SplashModule.h"
+#include "round/coins/CoinSpawner.h"
+#include "round/powerups/PowerupSpawner.h"
 
 using namespace coretest;
 
@@ -72,8 +75,21 @@ TEST_F(LoadingChain, TheRoomsAndTheSoundsLoadWithinOneFrame) {
     EXPECT_EQ(at(PEvent::EnterSplash).frame, at(PEvent::LoadStateGameComplete).frame);
 }
 
-TEST_F(LoadingChain, TheFirstLaunchGoesStraightIntoARound) {
+TEST_F(LoadingChain, TheTitleShrinksAsTheSoundsFinishLoading) {
+    static int64_t shrunkAt;
+    shrunkAt = -1;
+    MenuCalls::splashTitleAnimateOnceAndDestroy = +[] { shrunkAt = engine::Time::frameCount(); };
+    run(1, PEvent::EnterMenu);
+    MenuCalls::splashTitleAnimateOnceAndDestroy = nullptr;
+    EXPECT_EQ(shrunkAt, at(PEvent::LoadStateAudioComplete).frame);
+}
+
+TEST_F(LoadingChain, TheFirstLaunchGoesStraightIntoARoundWithPowerupsAndCoins) {
+    PowerupSpawner::powerupsEnabled = false;
+    CoinSpawner::setCoinsAllowed(false);
     run(std::nullopt, PEvent::EnterGame);
+    EXPECT_TRUE(PowerupSpawner::powerupsEnabled);
+    EXPECT_TRUE(CoinSpawner::areCoinsAllowed);
     const auto seen = events();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), PEvent::EnterGame);

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/ComponentTypes.h"
+#include "world/props/PropLayeringObject.h"
 
 using namespace coretest;
 using engine::Object;
@@ -250,6 +251,14 @@ TEST_F(StagedLoading, TheLowestTierMakesNoDecorationsButStillClearsTheirPlacehol
     Room r = room({2});
     r.spots[0][0]->setPrefabLink(prop("lamp", PrefabTransform::DecorationsLayer));
     EXPECT_EQ(r.spots[0][0]->targetLayer, PrefabTransform::DecorationsLayer) << "taken from the template";
+    {
+        // The props' own layering class is read the same way.
+        Object* root = Object::createUnplaced("desk");
+        root->addComponent<PropLayeringObject>()->myPropLayer = PrefabTransform::DecorationsLayer;
+        PrefabTransform& reader = *Object::create("Reader")->addComponent<PrefabTransform>();
+        reader.setPrefabLink(std::make_shared<engine::Template>(*root));
+        EXPECT_EQ(reader.targetLayer, PrefabTransform::DecorationsLayer);
+    }
     const engine::Ref<Object> decoration(&r.spots[0][0]->object());
     r.master->activateNow();
     EXPECT_EQ(madeSince(0).size(), 1u);

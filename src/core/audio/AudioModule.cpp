@@ -2,6 +2,7 @@
 
 #include "core/controller/Kelvane.h"
 #include "core/device/TheDevice.h"
+#include "core/modules/MenuCalls.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "core/resources/ResourcesHelper.h"
@@ -253,6 +254,20 @@ void AudioModule::playMenuMusicUnlessPlaying() {
 }
 
 void AudioModule::musicTable(const PEventObject& e) {
+    // The mute button comes and goes with the menu screens, with or without a sound device.
+    switch (e.m_event) {
+    case PEvent::EnterMenu:
+    case PEvent::EnterShop:
+        MenuCalls::call(MenuCalls::muteButtonShow);
+        break;
+    case PEvent::EnterGame:
+    case PEvent::EnterTutorial:
+    case PEvent::ExitTutorial:
+        MenuCalls::call(MenuCalls::muteButtonHide);
+        break;
+    default:
+        break;
+    }
     engine::AudioManager* audio = manager();
     if (!audio) return;
     switch (e.m_event) {

@@ -12,7 +12,8 @@ class Texture;
 
 class VarnoDebugUITexture : public engine::Component {
 public:
-    /// A screen rectangle in pixels: x and y of its bottom-left corner, width and height.
+    /// A screen rectangle in pixels as interfaces lay them out: x and y of its top-left corner,
+    /// counted from the top-left of the screen (y grows downwards), width and height.
     struct Area {
         float x = 0, y = 0, width = 0, height = 0;
     };
@@ -27,7 +28,12 @@ public:
     const std::shared_ptr<engine::Texture>& texture() const { return m_texture; }
     Area viewArea() const { return m_viewArea; }
 
+    /// Draws the texture stretched over `viewArea`, in front of the main camera, every frame.
+    void lateUpdate() override;
+
 private:
+    void makeQuad();
+
     std::shared_ptr<engine::Texture> m_texture;
     Area m_viewArea;
     static inline int s_instanceCount = 0;

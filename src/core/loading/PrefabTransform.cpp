@@ -4,15 +4,17 @@
 #include "core/loading/PrefabReplacer.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ComponentTypes.h"
+#include "world/props/PropLayeringObject.h"
 
 #include <optional>
 #include <string_view>
 
 namespace {
 
-// The prop's layering and the tutorial's target marker belong to layers above this one, so they
-// are reached by their registered names: "PropLayeringObject" with its int field "myPropLayer"
-// and its operation "activate", and "PropTutorialTargetable".
+// The prop's layering and the tutorial's target marker belong to layers above this one. The
+// layering is called through its class, from here only; a component that merely carries its
+// registered name (a stand-in) is reached through its field "myPropLayer" and its operation
+// "activate". The tutorial's marker has no class to include yet, so it is added by its name.
 constexpr std::string_view LayeringType = "PropLayeringObject";
 constexpr std::string_view LayerField = "myPropLayer";
 constexpr std::string_view LayeringOperation = "activate";
@@ -26,6 +28,10 @@ engine::Component* componentNamed(const engine::Object& object, std::string_view
 }
 
 void activateLayering(const engine::Object& prop) {
+    if (auto* layering = prop.getComponent<PropLayeringObject>()) {
+        layering->activate();
+        return;
+    }
     engine::Component* layering = componentNamed(prop, LayeringType);
     if (!layering) return;
     if (const engine::Operation* activate =
@@ -53,7 +59,9 @@ private:
 void PrefabTransform::setPrefabLink(std::shared_ptr<engine::Template> _prefabLink) {
     prefabLink = std::move(_prefabLink);
     if (!prefabLink) return;
-    if (engine::Component* layering = componentNamed(prefabLink->root(), LayeringType)) {
+    if (const auto* layering = prefabLink->component<PropLayeringObject>()) {
+        targetLayer = layering->myPropLayer;
+    } else if (engine::Component* layering = componentNamed(prefabLink->root(), LayeringType)) {
         NumberField layer(LayerField);
         layering->describe(layer);
         if (layer.found) targetLayer = *layer.found;

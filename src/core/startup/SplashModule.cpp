@@ -1,9 +1,12 @@
 #include "core/startup/SplashModule.h"
 
 #include "core/controller/Kelvane.h"
+#include "core/modules/MenuCalls.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/render/Camera.h"
+#include "round/coins/CoinSpawner.h"
+#include "round/powerups/PowerupSpawner.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ engine::Routine SplashModule::requestRoomsAfterDelay() {
 }
 
 engine::Routine SplashModule::finishTitle() {
+    MenuCalls::call(MenuCalls::splashTitleAnimateOnceAndDestroy);
     co_await engine::seconds(TitleSeconds);
     // Any stored count but 0, even a negative one, means the game has been played.
     if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) != 0) {
@@ -61,5 +65,7 @@ engine::Routine SplashModule::finishTitle() {
 }
 
 void SplashModule::runFirstTimeGame() {
+    PowerupSpawner::powerupsEnabled = true;
+    CoinSpawner::setCoinsAllowed(true);
     if (Kelvane* controller = Kelvane::instance()) controller->changeStateTo(KelvaneState::Game);
 }

@@ -78,7 +78,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
             hits.push_back(hit);
             return m_closestHitFraction;
         }
-        hits.assign(1, hit);
+        closest = hit; // no vector: the nearest-hit ray is asked every frame per finger
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
     }
@@ -87,7 +87,47 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     Filter filter;
     vec3 from, to;
     bool all;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit> hits;      // every hit, when `all`
+    std::optional<RaycastHit> closest; // otherwise the nearest so far
+};
+
+/// Every hit into a caller's buffer, kept sorted nearest first; when the buffer is full a nearer
+/// hit pushes the farthest out.
+struct RayInto final : btCollisionWorld::RayResultCallback {
+    RayInto(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to, std::span<RaycastHit> results)
+        : scene(scene), filter(filter), from(from), to(to), results(results) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.object(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        Collider* c = scene.colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
+        if (!filter.collider(c)) return m_closestHitFraction;
+        const btVector3 n = normalInWorld
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const float length = glm::length(to - from);
+        const RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n),
+                                       float(r.m_hitFraction) * length);
+        m_collisionObject = r.m_collisionObject;
+        const size_t capacity = results.size();
+        size_t place = static_cast<size_t>(count);
+        // Behind equal distances, so hits at the same distance keep the order they came in.
+        while (place > 0 && results[place - 1].distance > hit.distance)
+            --place;
+        if (place >= capacity) return m_closestHitFraction;
+        const size_t kept = std::min(static_cast<size_t>(count), capacity - 1);
+        for (size_t i = kept; i > place; --i)
+            results[i] = results[i - 1];
+        results[place] = hit;
+        count = static_cast<int>(kept + 1);
+        return m_closestHitFraction;
+    }
+
+    const PhysicsScene& scene;
+    Filter filter;
+    vec3 from, to;
+    std::span<RaycastHit> results;
+    int count = 0;
 };
 
 struct SweepHits final : btCollisionWorld::ConvexResultCallback {
@@ -277,8 +317,23 @@ std::optional<RaycastHit> Physics::raycast(vec3 origin, vec3 direction, float ma
     const vec3 to = origin + glm::normalize(direction) * std::min(maxDistance, LongestQuery);
     RayHits ray(*scene, {mask, hitsTriggers(triggers)}, origin, to, false);
     scene->world().rayTest(toBt(origin), toBt(to), ray);
-    if (ray.hits.empty()) return std::nullopt;
-    return ray.hits.front();
+    return ray.closest;
+}
+
+int Physics::raycastNonAlloc(vec3 origin, vec3 direction, std::span<RaycastHit> results, float maxDistance,
+                             LayerMask mask, QueryTriggers triggers) {
+    if (results.empty()) return 0;
+    if (results.size() == 1) {
+        const std::optional<RaycastHit> hit = raycast(origin, direction, maxDistance, mask, triggers);
+        if (hit) results.front() = *hit;
+        return hit ? 1 : 0;
+    }
+    PhysicsScene* scene = readyScene();
+    if (!scene || glm::length(direction) < 1e-9f || !(maxDistance > 0)) return 0;
+    const vec3 to = origin + glm::normalize(direction) * std::min(maxDistance, LongestQuery);
+    RayInto ray(*scene, {mask, hitsTriggers(triggers)}, origin, to, results);
+    scene->world().rayTest(toBt(origin), toBt(to), ray);
+    return ray.count;
 }
 
 std::vector<RaycastHit> Physics::raycastAll(vec3 origin, vec3 direction, float maxDistance, LayerMask mask,

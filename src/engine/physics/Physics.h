@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -67,10 +68,16 @@ public:
 
     // ---- queries ------------------------------------------------------------------------------
     /// The nearest collider that the ray from `origin` along `direction` meets within
-    /// `maxDistance`. Colliders that contain the origin are not hit.
+    /// `maxDistance`. Colliders that contain the origin are not hit. Allocates nothing.
     static std::optional<RaycastHit> raycast(vec3 origin, vec3 direction, float maxDistance = Infinity,
                                              LayerMask mask = DefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::UseGlobal);
+    /// The colliders the ray meets, nearest first, written into `results`; returns how many.
+    /// When more are met than fit, the nearest are kept. Allocates nothing, so it suits queries
+    /// made every frame.
+    static int raycastNonAlloc(vec3 origin, vec3 direction, std::span<RaycastHit> results,
+                               float maxDistance = Infinity, LayerMask mask = DefaultRaycastLayers,
+                               QueryTriggers triggers = QueryTriggers::UseGlobal);
     /// Every collider the ray meets, nearest first.
     static std::vector<RaycastHit> raycastAll(vec3 origin, vec3 direction, float maxDistance = Infinity,
                                               LayerMask mask = DefaultRaycastLayers,

@@ -2,10 +2,33 @@
 
 #include "core/controller/Kelvane.h"
 #include "core/device/TheDevice.h"
+#include "core/persistence/DataKeys.h"
+#include "core/persistence/SaveManager.h"
 #include "core/timing/Timer.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/World.h"
+#include "progression/missions/RankScoreMultiplier.h"
+#include "round/camera/GameCamera.h"
+#include "round/coins/CoinManager.h"
+#include "round/coins/CoinSpawner.h"
+#include "round/frenzy/Frenzy.h"
+#include "round/player/Player.h"
+#include "round/powerups/PowerupFreeze.h"
+#include "round/powerups/PowerupSpawner.h"
+#include "round/powerups/PowerupSpeed.h"
+#include "round/powerups/SpawnQueue.h"
+#include "round/scoring/GameScores.h"
+#include "world/breaking/PropBreakEffect.h"
+#include "world/breaking/PropBreakPool.h"
+#include "world/damage/DamagePoint.h"
+#include "world/effects/EffectLibrary.h"
+#include "world/effects/MegaDiscoEffect.h"
+#include "world/impacts/LightningParticles.h"
+#include "world/particles/ParticlePools.h"
+#include "world/rooms/Room.h"
+#include "world/vending/VendingMachineCoinSpawnr.h"
 
 namespace {
 
@@ -13,9 +36,15 @@ constexpr float PhysicsStep = 0.03f;      // seconds: bodies step at 33 Hz
 constexpr float MaximumFrameStep = 0.07f; // seconds: a hitch never moves the round further
 constexpr int LowTierSolverIterations = 4;
 constexpr int SolverIterations = 6;
+constexpr float LowTierMinForce = 0.5f; // pushes up to this are skipped on the lowest tier
+constexpr float MinForce = 0.1f;
+constexpr float LowTierDebrisSoundGap = 0.5f; // seconds between two debris sounds
+constexpr float DebrisSoundGap = 0.05f;
+constexpr float VendingCoinGap = 0.01f; // seconds between two coins from a vending machine
+constexpr int TutorialRound = 1;        // "RoundCount" while the first round is played
 
-void notifyScene(std::string_view notification) {
-    if (engine::World::exists()) engine::World::current().sendToAll(notification);
+bool lowTier() {
+    return TheDevice::performanceTier() == 1;
 }
 
 } // namespace
@@ -23,36 +52,102 @@ void notifyScene(std::string_view notification) {
 GameModule* GameModule::instance = nullptr;
 
 bool GameModule::isGamePaused() {
-    return false;
+    return gameIsPaused;
 }
 bool GameModule::isInTutorialMode() {
-    return false;
+    return inTutorialMode;
 }
 
 void GameModule::awake() {
-    instance = this;
+    players.reserve(1);
+    gameIsPaused = false;
+    inTutorialMode = false;
 }
 
-Room* GameModule::getFirstRoomSetup(bool) {
-    return nullptr;
+void GameModule::start() {
+    createPlayers();
 }
-void GameModule::optimizeEffectPerfomance() {}
+
+void GameModule::createPlayers() {
+    players.clear();
+    m_playerRecords.clear();
+    for (int i = 0; i < playerCount; ++i) {
+        auto& record = m_playerRecords.emplace_back(std::make_unique<Player>());
+        record->playerIndex = i;
+        players.push_back(record.get());
+    }
+}
+
+GameCamera* GameModule::cameraController() const {
+    return m_cameraController.get();
+}
+
+void GameModule::notifyScene(std::string_view notification) {
+    if (engine::World::exists()) engine::World::current().sendToAll(notification);
+}
 
 void GameModule::handleEvent(const PEventObject& thisEvent) {
     switch (thisEvent.m_event) {
     case PEvent::EnterSplash:
         load();
         break;
+    case PEvent::EnterMenu: {
+        const bool unlocked = SaveManager::loadValueInt(DataKeys::ROUND_COUNT) + 1 > 0;
+        PowerupSpawner::powerupsEnabled = unlocked;
+        CoinSpawner::setCoinsAllowed(unlocked);
+        break;
+    }
+    case PEvent::EnterGame:
+        VendingMachineCoinSpawnr::minDelay = VendingCoinGap;
+        CoinSpawner::setCoinsAllowed(Kelvane::gameMode() != GameMode::Pointless);
+        MegaDiscoEffect::checkIfNeeded();
+        break;
+    case PEvent::ExitGame:
+        exitRound();
+        break;
+    case PEvent::StartGame:
+        gameIsPaused = false;
+        inTutorialMode = false;
+        activateCharacters();
+        gameStarting.raise();
+        break;
+    case PEvent::GameOver:
+        deactivateCharacters();
+        gameEnded.raise();
+        notifyScene("OnGameOver");
+        break;
+    case PEvent::Pause:
+        gameIsPaused = true;
+        gamePaused.raise();
+        Timer::globalPause();
+        notifyScene("OnPauseGame");
+        deactivateCharacters();
+        break;
+    case PEvent::Resume:
+        gameIsPaused = false;
+        gameResumed.raise();
+        Timer::globalResume();
+        notifyScene("OnResumeGame");
+        activateCharacters();
+        break;
+    case PEvent::EnterTutorial:
+        inTutorialMode = true;
+        break;
+    case PEvent::StartTutorial:
+        gameIsPaused = false;
+        break;
+    case PEvent::TutorialDone:
+        gameIsPaused = true;
+        deactivateCharacters();
+        break;
+    case PEvent::ExitTutorial:
+        inTutorialMode = false;
+        break;
     case PEvent::LoadStateRooms:
         loadRooms();
         break;
-    case PEvent::Pause:
-        Timer::globalPause();
-        notifyScene("OnPauseGame");
-        break;
-    case PEvent::Resume:
-        Timer::globalResume();
-        notifyScene("OnResumeGame");
+    case PEvent::LoadRoomSetup:
+        loadRoomSetup();
         break;
     default:
         break;
@@ -62,18 +157,119 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
 void GameModule::load() {
     engine::Time::setFixedDeltaTime(PhysicsStep);
     engine::Time::setMaximumDeltaTime(MaximumFrameStep);
-    engine::Physics::setDefaultSolverIterations(TheDevice::performanceTier() == 1 ? LowTierSolverIterations
-                                                                                  : SolverIterations);
+    engine::Physics::setDefaultSolverIterations(lowTier() ? LowTierSolverIterations : SolverIterations);
+    if (engine::World::exists())
+        if (engine::Object* game = engine::World::current().find("Game"))
+            m_cameraController = game->getComponent<GameCamera>();
+    GameScores::InitScoreListener();
+    instance = this;
+    engine::Object& self = object();
+    self.addComponent<Frenzy>();
+    self.addComponent<PropBreakPool>();
+    self.addComponent<DamageParticlePool>();
+    self.addComponent<DeathParticlePool>();
+    self.addComponent<SpawnQueue>();
+    self.addComponent<EffectLibrary>();
+    LightningParticles::Init();
+    optimizeEffectPerfomance();
+    self.addComponent<PowerupFreeze>();
+    self.addComponent<PowerupSpeed>();
+    // The rank multiplier follows the completed mission sets from the first round on.
+    RankScoreMultiplier::load();
     // Last, and inside the EnterSplash delivery: the splash module goes on from here.
     Kelvane::dispatchEvent(PEventObject{PEvent::LoadStateGameComplete});
 }
 
+void GameModule::optimizeEffectPerfomance() {
+    DamagePoint::minForceValue = lowTier() ? LowTierMinForce : MinForce;
+    PropBreakEffect::setMinimumTimeForDeprisAudio(lowTier() ? LowTierDebrisSoundGap : DebrisSoundGap);
+}
+
+Room* GameModule::getFirstRoomSetup(bool firstLoad) {
+    notifyScene("OnPrepareScene"); // the last round's rooms, pickups and debris go
+    std::shared_ptr<engine::Template> chosen;
+    if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) == TutorialRound) {
+        chosen = Room::getTutorialRoomPrefab(1);
+    } else if (firstLoad) {
+        chosen = Room::getRandomPrefab();
+    } else {
+        chosen = Room::getStartRoomPrefab();
+    }
+    if (!chosen) return nullptr;
+    engine::Object* made = chosen->instantiate();
+    return made ? made->getComponent<Room>() : nullptr;
+}
+
 void GameModule::loadRooms() {
+    Room::shuffleRoomOrder();
+    if (Room* room = getFirstRoomSetup(true)) {
+        room->activate();
+        room->addFirstWall();
+    }
     Kelvane::dispatchEvent(PEventObject{PEvent::LoadStateRoomsComplete});
+}
+
+void GameModule::loadRoomSetup() {
+    CoinManager::init();
+    Room::shuffleRoomOrder();
+    if (!inTutorialMode) {
+        if (Room* room = getFirstRoomSetup(false)) {
+            room->activate();
+            room->addFirstWall();
+        }
+        resetCharacter();
+    }
+    notifyScene("OnEnterIngame"); // the camera glides to Rufus
+}
+
+void GameModule::exitRound() {
+    // Leaving a paused round (from the pause view) must not leave every timer of the game
+    // paused: the menus run on them.
+    if (gameIsPaused) {
+        gameIsPaused = false;
+        Timer::globalResume();
+    }
+    SpawnQueue::Clear();
+    notifyScene("OnExitIngame");
+    exitGame.raise();
+    destroyCharacters();
+}
+
+void GameModule::resetCharacter() {
+    destroyCharacters();
+    createCharacters();
+    deactivateCharacters(); // Rufus stands without controls until StartGame
+}
+
+void GameModule::createCharacters() {
+    destroyCharacters();
+    for (Player* player : players)
+        player->createCharacter();
+}
+
+void GameModule::destroyCharacters() {
+    for (Player* player : players) {
+        player->removeControls();
+        player->destroyCharacter();
+    }
+}
+
+void GameModule::activateCharacters() {
+    for (Player* player : players)
+        player->createControls();
+}
+
+void GameModule::deactivateCharacters() {
+    for (Player* player : players)
+        player->removeControls();
 }
 
 void GameModule::onDestroy() {
     if (instance == this) instance = nullptr;
-    notifyScene("OnPrepareScene");
     AbstractModule::onDestroy();
+    Room::clear();
+    LightningParticles::Clear();
+    MegaDiscoEffect::unload();
+    notifyScene("OnPrepareScene");
+    GameScores::clearListeners();
 }

@@ -1,15 +1,23 @@
-/// The round: it loads the game during the splash, sets up the rooms, creates Rufus, and pauses,
-/// resumes and ends the round, telling every object of the scene through named notifications
-/// ("OnPrepareScene", "OnPauseGame", "OnResumeGame", "OnEnterIngame", "OnExitIngame",
-/// "OnGameOver").
+/// The spine of the round. During the splash it sets the time and physics steps for the device
+/// tier, adds the round's shared components (frenzy, pools, effect library, spawn queue, power-up
+/// components) to its own object and builds the room that stands behind the menus. Each round it
+/// prepares the scene, builds the start room, creates Rufus without controls, gives him controls
+/// at the start and takes them away at the end, and passes the round's events on: through static
+/// callbacks (`gameStarting`, `gameEnded`, `exitGame` ...) and named notifications to every
+/// object of the scene ("OnPrepareScene", "OnEnterIngame", "OnPauseGame", "OnResumeGame",
+/// "OnGameOver", "OnExitIngame").
 #pragma once
 
 #include "core/modules/AbstractModule.h"
 #include "engine/base/Signal.h"
+#include "engine/scene/Ref.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
-class Player;
+class GameCamera;
+#include "round/player/Player.h"
 class Room;
 
 class GameModule : public AbstractModule {
@@ -22,6 +30,7 @@ public:
     static inline engine::Signal<> gameEnded;
     /// On ExitGame, after "OnExitIngame" and before the characters are destroyed.
     static inline engine::Signal<> exitGame;
+    /// On Pause and Resume, before the timers are paused or resumed; nothing listens.
     static inline engine::Signal<> gamePaused;
     static inline engine::Signal<> gameResumed;
 
@@ -29,21 +38,42 @@ public:
     static bool isGamePaused();
     static bool isInTutorialMode();
 
-    /// The player records; player 0 is the local player.
+    /// The player records; player 0 is the local player. Made when the module starts.
     std::vector<Player*> players;
+    int playerCount = 1;
 
     void awake() override;
+    void start() override;
     void handleEvent(const PEventObject& thisEvent) override;
     /// Its own clean-up, then the base's: the scene is told "OnPrepareScene".
     void onDestroy() override;
 
     /// Sends "OnPrepareScene", then makes the round's first room (tutorial, random or start room).
     Room* getFirstRoomSetup(bool firstLoad);
+    /// Replaces the characters: a new one for every player, without controls.
+    void resetCharacter();
+    void createCharacters();
+    void destroyCharacters();
+    /// Controls for every player that has none.
+    void activateCharacters();
+    void deactivateCharacters();
+    GameCamera* cameraController() const;
+    /// Cheaper hits and debris sounds on the lowest tier.
     static void optimizeEffectPerfomance();
 
 private:
-    /// Physics and time settings for the round, then LoadStateGameComplete.
+    /// Time, physics, the round's shared components, then LoadStateGameComplete.
     void load();
-    /// The first rooms, then LoadStateRoomsComplete.
+    /// The room behind the menus, then LoadStateRoomsComplete.
     void loadRooms();
+    /// The round's room, character and camera, then "OnEnterIngame".
+    void loadRoomSetup();
+    void createPlayers();
+    void exitRound();
+    static void notifyScene(std::string_view notification);
+
+    std::vector<std::unique_ptr<Player>> m_playerRecords; // what `players` points at
+    engine::Ref<GameCamera> m_cameraController;
+    static inline bool gameIsPaused = false;
+    static inline bool inTutorialMode = false;
 };

@@ -1,7 +1,11 @@
 #include "toolkit/fonts/FontEngine.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
+#include "toolkit/entities/FEntityEngine.h"
 #include "toolkit/fonts/TextAsset.h"
 #include "toolkit/fonts/Utf8.h"
 
@@ -308,6 +312,30 @@ void FontEngine::rotateString(int anchorId, float angle) {
 
 void FontEngine::update() {
     m_spriteEngine->update();
+}
+
+int FontEngine::createEntityFromEngineAndClear(FEntityEngine& entityEngine, engine::vec3 position) {
+    const int id = entityEngine.addEntity(position, false);
+    if (id < 0) return id;
+    m_spriteEngine->update(); // the mesh as it stands after this frame's changes
+    engine::Object* clone = m_spriteEngine->cloneAsGameObject();
+    if (clone) {
+        // The clone would share the layer's mesh, which the clear below empties: give it a copy.
+        if (auto* renderer = clone->getComponent<engine::MeshRenderer>(); renderer && renderer->mesh()) {
+            const engine::Mesh& drawn = *renderer->mesh();
+            auto copy = std::make_shared<engine::Mesh>();
+            copy->setPositions({drawn.positions().begin(), drawn.positions().end()});
+            copy->setColors({drawn.colors().begin(), drawn.colors().end()});
+            copy->setUvs({drawn.uvs().begin(), drawn.uvs().end()});
+            copy->setIndices({drawn.indices().begin(), drawn.indices().end()});
+            copy->recalculateBounds();
+            renderer->setMesh(std::move(copy));
+        }
+    }
+    entityEngine.createEntityGameObject(id, clone, 1.0f, "FontEngineClone");
+    engine::destroy(clone);
+    clear();
+    return id;
 }
 
 void FontEngine::clear() {

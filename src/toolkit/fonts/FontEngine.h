@@ -25,6 +25,7 @@ namespace engine {
 class Camera;
 }
 class TextAsset;
+class FEntityEngine;
 
 class FontEngine {
 public:
@@ -80,6 +81,11 @@ public:
     /// Degrees about z.
     void setStringOrientation(int anchorId, float angle);
     void rotateString(int anchorId, float angle);
+
+    /// Copies everything drawn so far into the scene object of a new entity of `entityEngine` at
+    /// `position` (a mesh of its own, named "FontEngineClone"), then clears every string. Returns
+    /// the entity's id, or the entity engine's -1 when it is full (nothing is cleared then).
+    int createEntityFromEngineAndClear(FEntityEngine& entityEngine, engine::vec3 position);
 
     /// The sprite engine's frame step; the 2D facade calls it once a frame.
     void update();

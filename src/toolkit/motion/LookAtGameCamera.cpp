@@ -1,17 +1,23 @@
 #include "toolkit/motion/LookAtGameCamera.h"
 
-#include "engine/scene/World.h"
+// The round's camera is a layer above the toolkit: it is reached from here, never from the header.
+#include "engine/render/Camera.h"
+#include "round/camera/GameCamera.h"
 
 namespace {
-// The round's camera lives on this scene object; finding it by name keeps the toolkit from
-// reaching up into the round.
-constexpr std::string_view GameCameraObject = "GameCamera";
+
+engine::Object* gameCameraObject() {
+    return GameCamera::cam ? &GameCamera::cam->object() : nullptr;
+}
+
 } // namespace
 
 void LookAtGameCamera::start() {
-    target = engine::World::current().find(GameCameraObject);
+    target = gameCameraObject();
 }
 
 void LookAtGameCamera::update() {
+    // The game camera may start after this object, or come back with a new round: look again.
+    if (!target) target = gameCameraObject();
     if (engine::Object* camera = target.get()) transform().lookAt(camera->transform().position());
 }

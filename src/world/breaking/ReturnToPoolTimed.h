@@ -5,6 +5,12 @@
 
 class ReturnToPoolTimed : public engine::Component {
 public:
-    float time = 15; // seconds
+    float time = 15; // seconds of scaled time after the piece is lent
     void describe(engine::Fields& f) override { f.add("time", time); }
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override { stopRoutines(); }
+
+private:
+    engine::Routine returnLater();
 };

@@ -23,12 +23,13 @@ enum class PropType {
     Sink = 11,
     Chalkboard = 12,
     Clock = 13,
+    TrashBin = 14,
 };
 
 template <> struct engine::EnumNames<PropType> {
-    static constexpr std::array<std::string_view, 14> names{
-        "DEFAULT",          "RoomDoor", "Computer", "Monitor", "Copier", "Table",      "Chair",
-        "FireExtinguisher", "Plant",    "Shelf",    "Locker",  "Sink",   "Chalkboard", "Clock"};
+    static constexpr std::array<std::string_view, 15> names{
+        "DEFAULT", "RoomDoor", "Computer", "Monitor", "Copier",     "Table", "Chair",   "FireExtinguisher",
+        "Plant",   "Shelf",    "Locker",   "Sink",    "Chalkboard", "Clock", "TrashBin"};
 };
 
 /// The kind of the prop it sits on; a prop may lack it.
@@ -40,6 +41,7 @@ public:
 
 class PropNames {
 public:
-    /// The singular when `amountForPlurality` is 1, else the plural.
+    /// The singular when `amountForPlurality` is 1, else the plural ("Shelves", else the
+    /// singular and "s"). DEFAULT and TrashBin have no name: an empty text.
     static std::string getName(PropType type, int amountForPlurality);
 };

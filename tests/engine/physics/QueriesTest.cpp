@@ -2,6 +2,9 @@
 #include "engine/physics/MeshCollider.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -45,6 +48,32 @@ TEST_F(Queries, RaycastReportsPointNormalDistanceAndWhatWasHit) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].collider, &collider(crate));
     EXPECT_EQ(all[1].collider, &collider(wall));
+}
+
+TEST_F(Queries, RaysIntoABufferKeepTheNearestHitsInOrder) {
+    // Four boxes along the ray, met by Bullet in no promised order.
+    for (float z : {12.0f, 3.0f, 9.0f, 6.0f})
+        staticBox(("Box" + std::to_string(int(z))).c_str(), {0, 0, z}, vec3(1));
+    const auto names = [](std::span<const RaycastHit> hits) {
+        std::vector<std::string> found;
+        for (const RaycastHit& h : hits)
+            found.push_back(h.collider->object().name());
+        return found;
+    };
+    std::array<RaycastHit, 6> roomy;
+    const int all = Physics::raycastNonAlloc({0, 0, 0}, {0, 0, 1}, roomy);
+    EXPECT_EQ(names({roomy.data(), size_t(all)}),
+              (std::vector<std::string>{"Box3", "Box6", "Box9", "Box12"}));
+    std::array<RaycastHit, 2> tight;
+    const int kept = Physics::raycastNonAlloc({0, 0, 0}, {0, 0, 1}, tight);
+    EXPECT_EQ(names({tight.data(), size_t(kept)}), (std::vector<std::string>{"Box3", "Box6"}));
+    std::array<RaycastHit, 1> one;
+    EXPECT_EQ(Physics::raycastNonAlloc({0, 0, 0}, {0, 0, 1}, one), 1);
+    EXPECT_EQ(one[0].collider->object().name(), "Box3");
+    EXPECT_NEAR(one[0].distance, 2.5f, 1e-3f);
+    EXPECT_EQ(Physics::raycastNonAlloc({0, 0, 0}, {0, 0, 1}, roomy, 7.0f), 2) << "within its length";
+    EXPECT_EQ(Physics::raycastNonAlloc({0, 0, 0}, {0, 0, -1}, roomy), 0);
+    EXPECT_EQ(Physics::raycastNonAlloc({0, 0, 0}, {0, 0, 1}, std::span<RaycastHit>{}), 0);
 }
 
 TEST_F(Queries, RaysLeaveOutMaskedLayersAndTriggersWhenAsked) {

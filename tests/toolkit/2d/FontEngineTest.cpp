@@ -5,6 +5,10 @@
 
 #include "Toolkit2DFixture.h"
 #include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistration.h"
+#include "toolkit/entities/FEntityEngine.h"
 
 #include <algorithm>
 #include <string>
@@ -205,6 +209,42 @@ TEST_F(FontEngineTest, RelayingATextOnItsAnchorReplacesTheGlyphsWhereTheAnchorNo
     EXPECT_EQ(found[0]->globalPos, vec3(122, -47, 0));
     EXPECT_EQ(found[0]->frame.y, 308);
     EXPECT_EQ(f->spriteEngine().aliveSprites(), 2);
+}
+
+TEST_F(FontEngineTest, DrawnTextBecomesOneEntityWithAMeshOfItsOwnAndTheFontStartsClean) {
+    engine::registerRenderComponents(); // the layer's mesh object is cloned
+    auto f = font(16);
+    f->createString("A", vec3{0}, 1, FAlign::LEFT, FAlign::TOP);
+    f->createString("AB", vec3{0, 100, 0}, 1, FAlign::CENTER, FAlign::TOP, FontColor::Gold);
+    f->update();
+    const std::vector<vec3> drawn(f->spriteEngine().mesh()->positions().begin(),
+                                  f->spriteEngine().mesh()->positions().end());
+    const std::vector<engine::vec2> mapped(f->spriteEngine().mesh()->uvs().begin(),
+                                           f->spriteEngine().mesh()->uvs().end());
+
+    FEntityEngine entities(1, nullptr, 8);
+    const int id = f->createEntityFromEngineAndClear(entities, {5, 6, 7});
+    ASSERT_EQ(id, 0);
+    EXPECT_EQ(f->spriteEngine().aliveSprites(), 0) << "every string is gone";
+    engine::Object* copy = entities.entity(id).visualData.gameObject.get();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "FontEngineClone");
+    EXPECT_EQ(copy->transform().position(), vec3(5, 6, 7));
+    auto* renderer = copy->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh());
+    EXPECT_NE(renderer->mesh(), f->spriteEngine().mesh());
+
+    f->createString("BBBB", vec3{0}, 1, FAlign::LEFT, FAlign::TOP);
+    f->update();
+    const auto positions = renderer->mesh()->positions();
+    const auto uvs = renderer->mesh()->uvs();
+    EXPECT_EQ(std::vector<vec3>(positions.begin(), positions.end()), drawn)
+        << "the copy keeps what was drawn when it was made";
+    EXPECT_EQ(std::vector<engine::vec2>(uvs.begin(), uvs.end()), mapped);
+    EXPECT_EQ(renderer->mesh()->indices().size(), f->spriteEngine().mesh()->indices().size());
+
+    EXPECT_EQ(f->createEntityFromEngineAndClear(entities, vec3{0}), -1) << "the entity engine is full";
+    EXPECT_EQ(f->spriteEngine().aliveSprites(), 5) << "a refused copy clears nothing";
 }
 
 } // namespace

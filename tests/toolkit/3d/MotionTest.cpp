@@ -1,5 +1,5 @@
 // The small behaviours of object templates: fitting a backdrop to the view, scaling towards a
-// size, noticing visibility, scrolling a texture and going away on time.
+// size, facing the game camera, noticing visibility, scrolling a texture and going away on time.
 #include "ToolkitWorld.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
@@ -8,7 +8,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "round/camera/GameCamera.h"
 #include "toolkit/motion/DestroyMessages.h"
+#include "toolkit/motion/LookAtGameCamera.h"
 #include "toolkit/motion/ScaleToSize.h"
 #include "toolkit/motion/ScreenFits.h"
 #include "toolkit/motion/VisibilityTracking.h"
@@ -42,6 +44,25 @@ TEST_F(Motion, ABackdropFitsTheMainCamerasView) {
         << "centred 450 units in front of the camera";
     EXPECT_NEAR(strip.transform().localScale().x, 8.547f, 1e-3f);
     EXPECT_NEAR(strip.transform().localScale().y, 8.547f / 4, 1e-3f);
+}
+
+TEST_F(Motion, ALabelFacesTheGameCameraOnceThereIsOne) {
+    engine::Object& label = *engine::Object::create("Label");
+    label.transform().setPosition({0, 0, 0});
+    label.addComponent<LookAtGameCamera>();
+    GameCamera::cam = nullptr;
+    rest();
+    EXPECT_NEAR(glm::length(label.transform().forward() - vec3(0, 0, 1)), 0, 1e-4f) << "no camera: unturned";
+
+    engine::Object& eye = *engine::Object::create("GameCamera");
+    eye.transform().setPosition({10, 0, 0});
+    GameCamera::cam = eye.addComponent<engine::Camera>();
+    rest();
+    EXPECT_NEAR(glm::length(label.transform().forward() - vec3(1, 0, 0)), 0, 1e-4f);
+    eye.transform().setPosition({0, 0, -10});
+    rest();
+    EXPECT_NEAR(glm::length(label.transform().forward() - vec3(0, 0, -1)), 0, 1e-4f) << "it follows";
+    GameCamera::cam = nullptr;
 }
 
 class Scaling : public ToolkitWorld {

@@ -1,0 +1,29 @@
+#include "round/scoring/CurrentWeaponName.h"
+
+#include "core/persistence/DataKeys.h"
+#include "core/persistence/SaveManager.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+std::string CurrentWeaponName::nameOf(int weaponType) {
+    // Indexed by the weapon type's value; 1 is no weapon.
+    static constexpr std::array<std::string_view, 12> names{
+        "DEFAULT",     "DEFAULT", "Guitar", "WoodenRuler", "NerfBat", "Broom",
+        "HockeyStick", "FireAxe", "Bat",    "Katana",      "Pen",     "Lightning"};
+    if (weaponType < 0 || weaponType >= static_cast<int>(names.size())) return std::string(names[0]);
+    return std::string(names[static_cast<std::size_t>(weaponType)]);
+}
+
+std::string CurrentWeaponName::get() {
+    const std::string stored = SaveManager::loadValueString(DataKeys::WEAPON_DATA_SERIALIZED);
+    const auto colon = stored.find(':');
+    int type = DefaultWeaponType;
+    if (colon != std::string::npos && stored.find(':', colon + 1) == std::string::npos) {
+        int parsed = 0;
+        const auto [end, error] = std::from_chars(stored.data(), stored.data() + colon, parsed);
+        if (error == std::errc{} && end == stored.data() + colon) type = parsed;
+    }
+    return nameOf(type);
+}

@@ -1,0 +1,15 @@
+/// The name of the weapon chosen in the shop ("NerfBat"), which the round's results carry. Read
+/// from the stored "weapondata" ("<weapon type>:<weapons owned>"); a player who never chose one
+/// has the NerfBat.
+#pragma once
+
+#include <string>
+
+class CurrentWeaponName {
+public:
+    static constexpr int DefaultWeaponType = 4; // NerfBat
+
+    static std::string get();
+    /// The enumerator name of a weapon type value; "DEFAULT" for an unknown one.
+    static std::string nameOf(int weaponType);
+};

@@ -1,0 +1,60 @@
+/// One shard particle system per material look of the debris, so that a dying prop bursts into
+/// pieces of its own material without a particle system being made during play. The round adds
+/// the pool to the controller's object when the game loads.
+#pragma once
+
+#include "engine/base/Maths.h"
+#include "engine/scene/Component.h"
+#include "toolkit/uv/UvFrame.h"
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Mesh;
+class ParticleSystem;
+} // namespace engine
+
+/// The pool puts it on each of its instances: the shard mesh, re-coloured to one look.
+class DeathParticles : public engine::Component {
+public:
+    /// Takes its own copy of the system's shard mesh and the first particle system at or below it.
+    void awake() override;
+    /// Shows `frame` on every shard and, when `maxCount` is above 0, caps the live shards.
+    void setFrame(UvFrame::frameType frame, int maxCount);
+
+    UvFrame::frameType frame() const { return m_fream; }
+    engine::ParticleSystem* particles() const { return m_particles.get(); }
+
+private:
+    std::shared_ptr<engine::Mesh> m_mesh;
+    UvFrame::frameType m_fream = UvFrame::frameType::Wood;
+    engine::Ref<engine::ParticleSystem> m_particles;
+};
+
+class DeathParticlePool : public engine::Component {
+public:
+    static constexpr std::string_view poolsPath = "Effects/DeathParticles/Particles";
+    static constexpr engine::vec3 storagePosition{-9999, -9999, -9999};
+
+    /// Shards per system (10 on the lowest tier).
+    int maxParticleCount = 50;
+
+    static DeathParticlePool* instance() { return s_instance.get(); }
+
+    /// Bursts the shards of that material there. One system per material: a second death of the
+    /// same material while the first still plays moves the burst and starts it over.
+    static void Execute(UvFrame::frameType frame, engine::vec3 position, engine::quat rotation);
+
+    /// The system of a look; nullptr when it has none.
+    DeathParticles* entry(UvFrame::frameType frame) const;
+
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    static inline engine::Ref<DeathParticlePool> s_instance;
+    std::map<UvFrame::frameType, engine::Ref<DeathParticles>> pools;
+    engine::Ref<engine::Object> poolParent;
+};
