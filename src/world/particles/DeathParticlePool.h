@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Maths.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "toolkit/uv/UvFrame.h"
 
@@ -13,7 +14,6 @@
 
 namespace engine {
 class Mesh;
-class ParticleSystem;
 } // namespace engine
 
 /// The pool puts it on each of its instances: the shard mesh, re-coloured to one look.
