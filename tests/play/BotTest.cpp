@@ -7,6 +7,7 @@
 #include "WidgetFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/UIButton.h"
+#include "round/controls/SimpleJoystick.h"
 #include "round/pickups/CollectableItem.h"
 #include "round/player/PlayerCharacter.h"
 #include "world/health/PropHealth.h"
@@ -36,12 +37,10 @@ protected:
     }
 
     void camera() {
-        Object* game = Object::create("Game");
+        Object* game = Object::create("GameCamera");
         game->transform().setPosition({0, 20, 0});
         game->transform().setEulerAngles({90, 0, 0}); // looking straight down
-        auto* camera = game->addComponent<Camera>();
-        camera->setProjection(Projection::Orthographic);
-        camera->setOrthographicSize(10);
+        game->addComponent<Camera>()->setFieldOfView(60);
     }
 
     Object& rufus() {
@@ -125,28 +124,32 @@ TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
     }
 }
 
-TEST_F(BotTest, TheLeftThumbLandsOnTheJoystickWhereItShows) {
-    // The controls' own flat camera, drawn over the round's; the joystick on its layer.
+TEST_F(BotTest, TheLeftThumbHoldsTheJoystickWhereItShowsAndPushesItAllTheWay) {
+    // The controls' own flat camera, and the joystick it draws, placed in its corner.
     Object* eye = Object::create("Controls Camera");
     eye->transform().setPosition({0, 0, -10});
     auto* flat = eye->addComponent<Camera>();
     flat->setProjection(Projection::Orthographic);
     flat->setOrthographicSize(5);
-    flat->setDepth(5);
-    flat->setCullingMask(LayerMask{1} << 5);
-    Object* stick = Object::create("SimpleJoystick(Clone)");
-    stick->setLayer(5);
-    stick->transform().setPosition({-4, -1, 0});
+    Object* holder = Object::create("SimpleJoystick");
+    auto* stick = holder->addComponent<SimpleJoystick>();
     rufus();
     prop({6, 0, 0});
-    frame();
+    frames(2);
+    const vec2 centre = stick->screenCentre();
+    ASSERT_GT(stick->screenReach(), 1);
     Bot bot(1);
     bot.act();
     const auto landed = finger(Bot::StickFinger);
     ASSERT_TRUE(landed);
-    const vec3 expected = flat->worldToScreenPoint({-4, -1, 0});
-    EXPECT_NEAR(landed->position.x, expected.x, 1);
-    EXPECT_NEAR(landed->position.y, expected.y, 1);
+    EXPECT_NEAR(landed->position.x, centre.x, 1);
+    EXPECT_NEAR(landed->position.y, centre.y, 1);
+    frame();
+    bot.act();
+    const auto pushed = finger(Bot::StickFinger);
+    ASSERT_TRUE(pushed);
+    EXPECT_GE(pushed->position.x - centre.x, stick->screenReach()) << "all the way towards the desk";
+    EXPECT_NEAR(pushed->position.y, centre.y, 1);
 }
 
 TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {

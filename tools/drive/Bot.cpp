@@ -7,6 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "round/camera/GameCamera.h"
+#include "round/controls/HitCollider.h"
+#include "round/controls/SimpleJoystick.h"
 #include "round/pickups/CollectableItem.h"
 #include "round/player/PlayerCharacter.h"
 #include "world/health/PropHealth.h"
@@ -20,10 +23,11 @@ namespace drive {
 namespace {
 
 constexpr float FramesPerSecond = 60;
-// Thumbs, in screen heights.
-constexpr float StickReach = 0.16f;                 // from where the thumb landed to full deflection
-constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // of the screen, when no joystick shows
-constexpr engine::vec2 HitSpot{0.74f, 0.45f};       // of the screen: the middle of the hit area
+// Thumbs. Where the controls do not say, as shares of the screen.
+constexpr float StickFallbackReach = 0.1f;          // of its height: a full push
+constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // the stick's middle
+constexpr engine::vec2 HitFallback{0.75f, 0.41f};   // the middle of the hit area
+constexpr float PushBeyond = 1.25f; // of a full push: pushed all the way, whatever the rounding
 // Play, in world units and seconds.
 constexpr float Reach = 1.3f;       // beyond a goal's own size: close enough to hit it
 constexpr float NearReach = 0.35f;  // stick share while leaning into what it hits
@@ -69,16 +73,12 @@ bool breakable(const AbstractHealth& health) {
            !health.object().isDestroyed();
 }
 
-/// The camera the on-screen controls are drawn by: a flat one that sees their layer, the
-/// frontmost of those (the round's own camera may see the layer too, in perspective).
-engine::Camera* controlsCamera(int layer) {
-    engine::Camera* best = nullptr;
-    for (engine::Camera* camera : engine::Camera::all()) {
-        if (!camera->seesLayer(layer)) continue;
-        const auto rank = [](const engine::Camera* c) { return std::pair(c->orthographic(), c->depth()); };
-        if (!best || rank(camera) > rank(best)) best = camera;
-    }
-    return best;
+/// The camera that shows Rufus: the round's own, else the first in perspective that sees him.
+const engine::Camera* roundCamera(const engine::Object& rufus) {
+    if (GameCamera::cam && GameCamera::cam->isActiveAndEnabled()) return GameCamera::cam;
+    for (const engine::Camera* camera : engine::Camera::all())
+        if (!camera->orthographic() && camera->seesLayer(rufus.layer())) return camera;
+    return nullptr;
 }
 
 } // namespace
@@ -136,6 +136,7 @@ bool Bot::useMenus() {
 
 void Bot::play(engine::Object& rufusObject) {
     const engine::vec3 rufus = rufusObject.transform().position();
+    const engine::Camera* view = roundCamera(rufusObject);
     const Room* room = Room::getLatestRoom();
     if (room != m_room) {
         m_room = room;
@@ -185,7 +186,7 @@ void Bot::play(engine::Object& rufusObject) {
         // Nothing to break yet (a door still locked, say): wait by the door, else look around.
         m_aim = Aim::Wander;
         if (m_doorPoint && flatDistance(rufus, *m_doorPoint) > DoorWait) {
-            steer(screenDirection(rufus, *m_doorPoint), 1);
+            steer(screenDirection(view, rufus, *m_doorPoint), 1);
             if (m_frame - m_lastAttackFrame >= frames(IdleAttackEvery)) attack();
             return;
         }
@@ -201,7 +202,7 @@ void Bot::play(engine::Object& rufusObject) {
     }
 
     m_aim = m_goal->aim;
-    const std::optional<engine::vec2> towards = screenDirection(rufus, m_goal->point);
+    const std::optional<engine::vec2> towards = screenDirection(view, rufus, m_goal->point);
     if (towards) m_wander = *towards;
     const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
     if (m_goal->aim == Aim::Pickup || gap > Reach) {
@@ -276,12 +277,11 @@ void Bot::shun(engine::Object& object) {
     m_shunned.push_back({&object, m_frame + frames(ShunSeconds)});
 }
 
-std::optional<engine::vec2> Bot::screenDirection(engine::vec3 from, engine::vec3 to) const {
+std::optional<engine::vec2> Bot::screenDirection(const engine::Camera* camera, engine::vec3 from,
+                                                 engine::vec3 to) const {
     // As a player does: from where Rufus shows on the screen towards where the goal shows.
-    engine::Object* game = engine::World::current().find("Game");
-    engine::Camera* camera = game ? game->getComponent<engine::Camera>() : nullptr;
     engine::vec2 d;
-    if (camera && camera->isActiveAndEnabled()) {
+    if (camera) {
         const engine::vec3 a = camera->worldToScreenPoint(from);
         const engine::vec3 b = camera->worldToScreenPoint({to.x, from.y, to.z});
         d = engine::vec2(b - a);
@@ -293,15 +293,18 @@ std::optional<engine::vec2> Bot::screenDirection(engine::vec3 from, engine::vec3
 }
 
 engine::vec2 Bot::stickCentre() const {
-    engine::World& world = engine::World::current();
-    if (const engine::Object* stick = world.find("SimpleJoystick(Clone)");
-        stick && stick->activeInHierarchy())
-        if (const engine::Camera* camera = controlsCamera(stick->layer())) {
-            const engine::vec3 at = camera->worldToScreenPoint(stick->transform().position());
-            const engine::vec2 size = screenSize();
-            if (at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y) return engine::vec2(at);
-        }
+    if (const SimpleJoystick* stick = SimpleJoystick::current(); stick && stick->isActiveAndEnabled()) {
+        const engine::vec2 at = stick->screenCentre();
+        const engine::vec2 size = screenSize();
+        if (at.x > 0 && at.y > 0 && at.x < size.x && at.y < size.y) return at;
+    }
     return StickFallback * screenSize();
+}
+
+float Bot::stickReach() const {
+    if (const SimpleJoystick* stick = SimpleJoystick::current(); stick && stick->isActiveAndEnabled())
+        if (const float reach = stick->screenReach(); reach > 1) return reach;
+    return StickFallbackReach * screenSize().y;
 }
 
 void Bot::steer(std::optional<engine::vec2> direction, float strength) {
@@ -317,8 +320,8 @@ void Bot::steer(std::optional<engine::vec2> direction, float strength) {
         m_stickDown = true;
         return;
     }
-    const float reach = StickReach * screenSize().y * std::clamp(strength, 0.0f, 1.0f);
-    engine::Input::touchMove(StickFinger, centre + glm::normalize(*direction) * reach);
+    const float push = strength >= 1 ? PushBeyond : strength;
+    engine::Input::touchMove(StickFinger, centre + glm::normalize(*direction) * stickReach() * push);
 }
 
 void Bot::tapAt(engine::vec2 screen) {
@@ -328,7 +331,8 @@ void Bot::tapAt(engine::vec2 screen) {
 }
 
 void Bot::attack() {
-    tapAt(HitSpot * screenSize());
+    const HitCollider* area = HitCollider::instance();
+    tapAt(area ? area->screenCentre() : HitFallback * screenSize());
     m_lastAttackFrame = m_frame;
 }
 

@@ -66,7 +66,10 @@ private:
     void tapAt(engine::vec2 screen);
     void attack();
     engine::vec2 stickCentre() const;
-    std::optional<engine::vec2> screenDirection(engine::vec3 from, engine::vec3 to) const;
+    /// Screen pixels from the stick's middle to a full push.
+    float stickReach() const;
+    std::optional<engine::vec2> screenDirection(const engine::Camera* camera, engine::vec3 from,
+                                                engine::vec3 to) const;
     int64_t frames(float seconds) const;
 
     std::mt19937 m_random;
