@@ -5,7 +5,9 @@
 #include "Bot.h"
 
 #include "WidgetFixture.h"
+#include "app/Game.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
 #include "round/controls/SimpleJoystick.h"
 #include "round/pickups/CollectableItem.h"
@@ -100,6 +102,7 @@ TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
         std::optional<vec3> coin;
         vec2 expected;
         Bot::Aim aim;
+        int arrowOver = -1; // the prop the tutorial's arrow hangs over
     };
     const Case cases[] = {
         {"a prop to the right", {{6, 0, 0}}, {}, {1, 0}, Bot::Aim::Prop},
@@ -107,13 +110,16 @@ TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
         {"the nearer of two", {{-5, 0, 0}, {9, 0, 0}}, {}, {-1, 0}, Bot::Aim::Prop},
         {"a coin a little farther than a prop", {{0, 0, -4}}, vec3(5, 0, 0), {1, 0}, Bot::Aim::Pickup},
         {"a prop much nearer than a coin", {{0, 0, -2}}, vec3(6.5f, 0, 0), {0, -1}, Bot::Aim::Prop},
+        {"the one an arrow points at", {{-4, 0, 0}, {0, 0, 8}}, {}, {0, 1}, Bot::Aim::Prop, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshScene();
         rufus();
-        for (vec3 at : c.props)
-            prop(at);
+        for (size_t i = 0; i < c.props.size(); ++i) {
+            Object& p = prop(c.props[i]);
+            if (static_cast<int>(i) == c.arrowOver) Object::create("TutorialArrow(Clone)", &p);
+        }
         if (c.coin) pickup(*c.coin);
         frame();
         Bot bot(1);
@@ -150,6 +156,39 @@ TEST_F(BotTest, TheLeftThumbHoldsTheJoystickWhereItShowsAndPushesItAllTheWay) {
     ASSERT_TRUE(pushed);
     EXPECT_GE(pushed->position.x - centre.x, stick->screenReach()) << "all the way towards the desk";
     EXPECT_NEAR(pushed->position.y, centre.y, 1);
+}
+
+TEST_F(BotTest, AStickThatTakesNoThumbLeavesOnlyHitting) {
+    Game::registerEverything();
+    write("Stick.yaml", R"(
+object: Stick
+components:
+  - SimpleJoystick: { collider: Grab }
+children:
+  - object: Grab
+    components:
+      - CircleCollider2D: {}
+)");
+    const auto prefab = Template::load("Stick");
+    ASSERT_NE(prefab, nullptr);
+    auto* stick = prefab->instantiate()->getComponent<SimpleJoystick>();
+    rufus();
+    prop({6, 0, 0}); // out of reach: a free stick would walk him there
+    frames(2);
+    stick->lockController();
+    ASSERT_TRUE(stick->isLocked());
+    Bot bot(1);
+    int taps = 0;
+    for (int i = 0; i < 60; ++i) {
+        bot.act();
+        EXPECT_FALSE(finger(Bot::StickFinger));
+        if (const auto t = finger(Bot::HitFinger); t && t->phase == TouchPhase::Began) ++taps;
+        frame();
+    }
+    EXPECT_GE(taps, 3);
+    stick->unLockController();
+    play(bot, 2);
+    EXPECT_TRUE(finger(Bot::StickFinger)) << "unlocked, the thumb goes back on it";
 }
 
 TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {

@@ -18,11 +18,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace drive {
 namespace {
 
 constexpr float FramesPerSecond = 60;
+constexpr std::string_view ArrowName = "TutorialArrow";
 // Thumbs. Where the controls do not say, as shares of the screen.
 constexpr float StickFallbackReach = 0.1f;          // of its height: a full push
 constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // the stick's middle
@@ -66,6 +68,15 @@ void shape(const engine::Object& object, engine::vec3& point, float& radius) {
     }
     point = object.transform().position();
     radius = 0.5f;
+}
+
+/// The tutorial's arrows hang over what it wants broken.
+bool pointedAt(const engine::Object& object) {
+    for (const engine::Transform* child : object.transform().children()) {
+        const engine::Object& o = child->object();
+        if (o.activeInHierarchy() && (o.name().starts_with(ArrowName) || pointedAt(o))) return true;
+    }
+    return false;
 }
 
 bool breakable(const AbstractHealth& health) {
@@ -160,6 +171,16 @@ void Bot::play(engine::Object& rufusObject) {
         }
     }
 
+    // A stick that does not take the thumb (the tutorial's smashing lesson): just hit.
+    if (const SimpleJoystick* stick = SimpleJoystick::current(); stick && stick->isLocked()) {
+        m_aim = m_goal ? m_goal->aim : Aim::Wander;
+        steer(std::nullopt, 0);
+        if (m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
+        m_lastCheckFrame = m_frame;
+        m_lastCheckPosition = rufus;
+        return;
+    }
+
     // Barely moving while pushing for a while: go round whatever is in the way, and give up on
     // that goal for now.
     if (m_frame - m_lastCheckFrame >= frames(StuckSeconds)) {
@@ -238,11 +259,17 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         }
     const float farthest = m_doorPoint ? m_doorPoint->z + PastDoor : 1e9f;
 
+    // What an arrow points at comes first: the door, else the props it hangs over.
+    if (door && pointedAt(*door->object)) return door;
+    const std::vector<PropHealth*> props = world.findAll<PropHealth>();
+    const bool arrows = std::any_of(props.begin(), props.end(), [&](const PropHealth* h) {
+        return &h->object() != doorObject && breakable(*h) && pointedAt(h->object());
+    });
     std::optional<Goal> prop;
     float propDistance = PropRadius;
-    for (PropHealth* health : world.findAll<PropHealth>()) {
+    for (PropHealth* health : props) {
         engine::Object& o = health->object();
-        if (&o == doorObject || !breakable(*health) || shunned(o)) continue;
+        if (&o == doorObject || !breakable(*health) || shunned(o) || (arrows && !pointedAt(o))) continue;
         Goal g{&o, Aim::Prop};
         shape(o, g.point, g.radius);
         const float d = flatDistance(rufus, g.point) - g.radius;
