@@ -1,7 +1,8 @@
 // The school's models as the rooms use them: each loads cleanly, stands on the floor at its
-// origin, keeps the size the rooms were laid out for and stays inside its triangle budget; the
-// room shell leaves the door opening clear, keeps to its 24-unit stretch so rooms join, and keeps
-// the walls on the camera's side low; the door fills the opening.
+// origin, keeps the size the rooms were laid out for and stays inside its triangle budget; every
+// room shell, the classroom's and the themed ones, keeps to its 24-unit stretch so rooms join and
+// keeps the wall on the camera's side low; the door walls, high and lowered, leave the door
+// opening clear, the wall behind the first room stays low, and the door fills its opening.
 #include "engine/base/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderRegistration.h"
@@ -95,26 +96,61 @@ TEST_F(ModelsTest, EveryPropStandsOnItsOriginAtItsAgreedSizeWithinBudget) {
     }
 }
 
-TEST_F(ModelsTest, TheShellJoinsTheNextRoomAndLeavesTheDoorOpeningClear) {
-    const auto shell = load("Models/Rooms/Shell");
-    ASSERT_NE(shell, nullptr);
-    const std::vector<Triangle> triangles = trianglesOf(*shell);
-    size_t inOpening = 0, pastEnds = 0, highOnCameraSide = 0;
-    for (const Triangle& t : triangles) {
-        if (reachesInto(t, {-2, 0.02f, -0.6f}, {2, 5.98f, 0.6f})) ++inOpening;
-        if (t.min().z < -24.01f || t.max().z > 0.61f) ++pastEnds;
-        // The low wall between the camera and Rufus (+x side), away from the corner post.
-        if (reachesInto(t, {12.5f, 3.6f, -23.5f}, {14, 20, -0.8f})) ++highOnCameraSide;
+/// The room looks: the classroom's, and the themed rooms' with their own walls and floors.
+const char* const RoomFolders[] = {"Rooms", "Rooms/Library", "Rooms/Lab"};
+
+TEST_F(ModelsTest, EveryShellJoinsTheNextRoomAndKeepsTheCameraSideLow) {
+    for (const char* folder : RoomFolders) {
+        SCOPED_TRACE(folder);
+        const auto shell = load(fmt::format("Models/{}/Shell", folder));
+        ASSERT_NE(shell, nullptr);
+        size_t pastEnds = 0, highOnCameraSide = 0, inDoorway = 0;
+        for (const Triangle& t : trianglesOf(*shell)) {
+            // Only the ground may run on beneath the room before, lower than that room's own ground.
+            const bool aboveGround = t.max().y > -0.08f;
+            if (aboveGround && (t.min().z < -24.01f || t.max().z > 0.61f)) ++pastEnds;
+            // The low wall between the camera and Rufus (+x side), away from the corner post.
+            if (reachesInto(t, {14.5f, 3.6f, -23.5f}, {17, 20, -0.8f})) ++highOnCameraSide;
+            if (reachesInto(t, {-2, 0.02f, -0.6f}, {2, 6, 0.6f})) ++inDoorway;
+        }
+        EXPECT_EQ(pastEnds, 0u) << "the room keeps to z -24..0, so the next one joins without overlap";
+        EXPECT_EQ(highOnCameraSide, 0u) << "the wall on the camera's side stays low";
+        EXPECT_EQ(inDoorway, 0u);
+        EXPECT_GE(shell->bounds().max().y, 7.5f) << "the window wall stands high";
+        EXPECT_LT(shell->triangleCount(), 5000u);
     }
-    EXPECT_EQ(inOpening, 0u) << "nothing stands in the 4 x 6 door opening";
-    EXPECT_EQ(pastEnds, 0u) << "the room keeps to z -24..0, so the next one joins without overlap";
-    EXPECT_EQ(highOnCameraSide, 0u) << "the wall on the camera's side stays low";
-    // Walls stand on both sides and at the far end, up to where a wall with windows should reach.
-    EXPECT_GE(shell->bounds().max().y, 7.5f);
-    EXPECT_LT(shell->triangleCount(), 5000u);
 }
 
-TEST_F(ModelsTest, TheDoorFillsItsOpeningAndTheClosingWallStaysLow) {
+TEST_F(ModelsTest, EveryWallLeavesTheDoorOpeningClearOrStaysLowAndTheDoorFillsItsOpening) {
+    struct Case {
+        const char* name;
+        float minTop, maxTop;
+    };
+    const Case walls[] = {{"Wall", 7.5f, 9.0f}, {"WallLow", 1.8f, 2.6f}};
+    for (const char* folder : RoomFolders)
+        for (const Case& c : walls) {
+            SCOPED_TRACE(fmt::format("{}/{}", folder, c.name));
+            const auto wall = load(fmt::format("Models/{}/{}", folder, c.name));
+            ASSERT_NE(wall, nullptr);
+            size_t inOpening = 0;
+            for (const Triangle& t : trianglesOf(*wall))
+                if (reachesInto(t, {-2, 0.02f, -0.6f}, {2, 5.98f, 0.6f})) ++inOpening;
+            EXPECT_EQ(inOpening, 0u) << "nothing stands in the 4 x 6 door opening";
+            EXPECT_NEAR(wall->bounds().center.x, 0.0f, 0.05f);
+            EXPECT_GE(wall->bounds().extents.x, 16.0f) << "the wall spans the room";
+            EXPECT_GE(wall->bounds().max().y, c.minTop);
+            EXPECT_LE(wall->bounds().max().y, c.maxTop);
+        }
+
+    // The wall behind the first room stands between the camera and Rufus, so it stays low too.
+    const auto firstWall = load("Models/Rooms/FirstWall");
+    ASSERT_NE(firstWall, nullptr);
+    size_t high = 0;
+    for (const Triangle& t : trianglesOf(*firstWall))
+        if (reachesInto(t, {-15.5f, 3.0f, -0.8f}, {15.5f, 20, 0.8f})) ++high;
+    EXPECT_EQ(high, 0u);
+    EXPECT_GE(firstWall->bounds().extents.x, 16.0f);
+
     const auto door = load("Models/Rooms/Door");
     ASSERT_NE(door, nullptr);
     const Bounds d = door->bounds();
@@ -124,13 +160,6 @@ TEST_F(ModelsTest, TheDoorFillsItsOpeningAndTheClosingWallStaysLow) {
     EXPECT_GE(d.extents.x * 2, 3.8f);
     EXPECT_LE(d.max().y, 6.0f);
     EXPECT_GE(d.max().y, 5.8f);
-
-    const auto wall = load("Models/Rooms/Wall");
-    ASSERT_NE(wall, nullptr);
-    size_t high = 0;
-    for (const Triangle& t : trianglesOf(*wall))
-        if (reachesInto(t, {-12.5f, 3.6f, -0.5f}, {12.5f, 20, 0.5f})) ++high;
-    EXPECT_EQ(high, 0u) << "the wall behind the first room is between the camera and Rufus";
 
     const auto wreck = load("Models/Rooms/Wreck");
     ASSERT_NE(wreck, nullptr);
