@@ -6,6 +6,7 @@
 
 #include "WidgetFixture.h"
 #include "app/Game.h"
+#include "engine/platform/Alert.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
@@ -265,6 +266,36 @@ TEST_F(BotTest, InAMenuItTapsPlay) {
     Bot bot(1);
     play(bot, 5);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(BotTest, ADialogOverPlayIsClosedWithTheBackKeyAndAnAlertIsAnsweredNo) {
+    UIRoot& ui = canvas();
+    int clicks = 0;
+    struct Listener {
+        int* count;
+        void heard() { ++*count; }
+    } listener{&clicks};
+    auto& face = sprite(ui.object(), {200, 100}, {0, 0, 0}, "Play");
+    face.object().addComponent<UIBoxCollider>();
+    face.object().addComponent<UIButton>()->clicked.add(&listener, &Listener::heard);
+    auto& dialog = sprite(ui.object(), {600, 400}, {0, 0, -100}, "Dialog");
+    dialog.object().addComponent<UIBoxCollider>();
+    dialog.object().addComponent<UIButton>();
+    frame();
+    Bot bot(1);
+    int backs = 0;
+    for (int i = 0; i < 200; ++i) {
+        backs += bot.act();
+        frame();
+    }
+    EXPECT_EQ(backs, 1) << "once, after a moment, then it waits to see";
+    EXPECT_EQ(clicks, 0);
+
+    std::optional<std::string> answer;
+    Alert::show({"Quit the game", "Are you sure?", "Quit", "Cancel"},
+                [&](const std::optional<std::string>& chosen) { answer = chosen.value_or("dismissed"); });
+    play(bot, 60);
+    EXPECT_EQ(answer, "Cancel");
 }
 
 } // namespace

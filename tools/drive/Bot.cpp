@@ -3,6 +3,8 @@
 #include "ScreenReader.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Alert.h"
+#include "engine/platform/HeadlessAlerts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace drive {
 namespace {
@@ -42,6 +45,9 @@ constexpr float RoomSeconds = 12;   // then the door, whatever still stands
 constexpr float AttackEvery = 0.3f; // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
 constexpr float MenuTapEvery = 0.5f;
+constexpr float AlertSeconds = 0.5f; // reading an alert before answering it
+constexpr float CoveredSeconds = 2;  // a way on covered this long: back
+constexpr float BackEvery = 1.5f;
 constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
 constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
 constexpr float StuckDistance = 0.3f;
@@ -111,38 +117,72 @@ void Bot::letGo() {
     m_stickDown = m_hitDown = false;
 }
 
-void Bot::act() {
+bool Bot::act() {
     ++m_frame;
     if (m_hitDown) {
         engine::Input::touchUp(HitFinger);
         m_hitDown = false;
         m_hitLiftedFrame = m_frame;
     }
-    if (!engine::World::exists()) return;
-    if (useMenus()) return;
-    PlayerCharacter* rufus = engine::World::current().findFirst<PlayerCharacter>();
-    if (!rufus) {
-        m_aim = Aim::None;
-        m_goal.reset();
-        steer(std::nullopt, 0);
-        return;
+    if (!engine::World::exists()) return false;
+    if (!useMenus()) {
+        if (PlayerCharacter* rufus = engine::World::current().findFirst<PlayerCharacter>()) {
+            play(rufus->object());
+        } else {
+            m_aim = Aim::None;
+            m_goal.reset();
+            steer(std::nullopt, 0);
+        }
     }
-    play(rufus->object());
+    return std::exchange(m_wantsBack, false);
 }
 
 bool Bot::useMenus() {
     if (m_frame - m_lastMenuTapFrame < frames(MenuTapEvery)) return false;
+    if (answerAlert()) return true;
     const std::vector<TapTarget> shown = ScreenReader::tappables();
     for (const std::string& name : menuButtons()) {
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const TapTarget& t) { return t.onTop && t.name == name; });
-        if (it == shown.end() || it->kind == TapTarget::Kind::AlertButton) continue;
+        const auto it =
+            std::find_if(shown.begin(), shown.end(), [&](const TapTarget& t) { return t.name == name; });
+        if (it == shown.end()) continue;
+        if (!it->onTop) {
+            // Something lies over the way on (a dialog): the back key closes it, as it answers no.
+            if (m_coveredSince < 0) m_coveredSince = m_frame;
+            if (m_frame - m_coveredSince >= frames(CoveredSeconds) &&
+                m_frame - m_lastBackFrame >= frames(BackEvery)) {
+                m_wantsBack = true;
+                m_lastBackFrame = m_frame;
+            }
+            return false;
+        }
+        m_coveredSince = -1;
         steer(std::nullopt, 0);
         tapAt(it->screen);
         m_lastMenuTapFrame = m_frame;
         return true;
     }
+    m_coveredSince = -1;
     return false;
+}
+
+bool Bot::answerAlert() {
+    auto* alerts = dynamic_cast<engine::HeadlessAlerts*>(&engine::Alert::presenter());
+    const engine::AlertRequest* alert = alerts ? alerts->showing() : nullptr;
+    if (!alert) {
+        m_alertSince = -1;
+        return false;
+    }
+    if (m_alertSince < 0) m_alertSince = m_frame;
+    if (m_frame - m_alertSince < frames(AlertSeconds)) return true;
+    // It came to play: whatever the alert asks (to quit, above all), the answer is no.
+    if (!alert->secondLabel.empty()) {
+        alerts->choose(1);
+    } else {
+        alerts->dismiss();
+    }
+    m_alertSince = -1;
+    m_lastMenuTapFrame = m_frame;
+    return true;
 }
 
 void Bot::play(engine::Object& rufusObject) {

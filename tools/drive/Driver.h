@@ -72,6 +72,7 @@ private:
     void press(const TapTarget& target);
     void drag(const ScrollDrag& drag);
     void apply(const Monkey::Wants& wants);
+    void pressBack();
     JsonLine textsLine() const;
     JsonLine buttonsLine() const;
 
