@@ -64,12 +64,25 @@ engine::vec2 screenSize() {
     return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
-/// The middle and size of what a player sees of an object: its pictures' bounds.
-void shape(const engine::Object& object, engine::vec3& point, float& radius) {
-    if (const auto* renderer = object.getComponentInChildren<engine::MeshRenderer>()) {
+/// What a player sees of an object: the bounds of all its pictures.
+std::optional<engine::Bounds> seen(const engine::Object& object) {
+    std::optional<engine::Bounds> all;
+    for (const engine::MeshRenderer* renderer : object.getComponentsInChildren<engine::MeshRenderer>()) {
         const engine::Bounds b = renderer->worldBounds();
-        point = b.center;
-        radius = std::max(b.extents.x, b.extents.z) * 0.7f;
+        if (all) {
+            all->encapsulate(b);
+        } else {
+            all = b;
+        }
+    }
+    return all;
+}
+
+/// The middle of an object as seen, and how far around it it fills the floor.
+void shape(const engine::Object& object, engine::vec3& point, float& radius) {
+    if (const std::optional<engine::Bounds> b = seen(object)) {
+        point = b->center;
+        radius = std::max(b->extents.x, b->extents.z) * 0.7f; // boxes are rarely all corner
         return;
     }
     point = object.transform().position();
@@ -188,12 +201,15 @@ bool Bot::answerAlert() {
 void Bot::play(engine::Object& rufusObject) {
     const engine::vec3 rufus = rufusObject.transform().position();
     const engine::Camera* view = roundCamera(rufusObject);
-    const Room* room = Room::getLatestRoom();
-    if (room != m_room) {
+    Room* room = Room::getLatestRoom();
+    if (room != m_room.get()) {
         m_room = room;
         m_roomFrame = m_frame;
         m_shunned.clear();
         m_goal.reset();
+        // Where the room begins: what lies before that is behind Rufus for good.
+        const std::optional<engine::Bounds> walls = room ? seen(room->object()) : std::nullopt;
+        m_roomStartZ = walls ? walls->min().z : -1e9f;
     }
     std::erase_if(m_shunned, [&](const Shunned& s) { return s.untilFrame <= m_frame || !s.object; });
 
@@ -313,7 +329,7 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         Goal g{&o, Aim::Prop};
         shape(o, g.point, g.radius);
         const float d = flatDistance(rufus, g.point) - g.radius;
-        if (g.point.z > farthest || d >= propDistance) continue;
+        if (g.point.z > farthest || g.point.z < m_roomStartZ || d >= propDistance) continue;
         propDistance = d;
         prop = g;
     }
@@ -324,7 +340,7 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         if (o.isDestroyed() || shunned(o)) continue;
         Goal g{&o, Aim::Pickup, o.transform().position(), 0};
         const float d = flatDistance(rufus, g.point);
-        if (g.point.z > farthest || d >= pickupDistance) continue;
+        if (g.point.z > farthest || g.point.z < m_roomStartZ || d >= pickupDistance) continue;
         pickupDistance = d;
         pickup = g;
     }

@@ -91,7 +91,8 @@ private:
     int64_t m_alertSince = -1;
     bool m_wantsBack = false;
     // The round.
-    const Room* m_room = nullptr;
+    engine::Ref<Room> m_room;
+    float m_roomStartZ = -1e9f;
     int64_t m_roomFrame = 0;
     std::optional<Goal> m_goal;
     std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
