@@ -88,7 +88,7 @@ std::vector<ShownText> ScreenReader::texts() {
     std::vector<ShownText> shown;
     if (const engine::Widgets* widgets = engine::Widgets::existing())
         for (auto& t : widgets->texts())
-            shown.push_back({t.object, t.text, t.screenRect});
+            if (!t.text.empty()) shown.push_back({t.object, t.text, t.screenRect});
     addStrings(shown);
     if (const auto* alerts = waitingAlerts()) {
         shown.push_back({"Alert", alerts->showing()->title, std::nullopt});
