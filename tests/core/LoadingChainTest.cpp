@@ -91,8 +91,11 @@ TEST_F(LoadingChain, TheFirstLaunchGoesStraightIntoARoundWithPowerupsAndCoins) {
     EXPECT_TRUE(PowerupSpawner::powerupsEnabled);
     EXPECT_TRUE(CoinSpawner::areCoinsAllowed);
     const auto seen = events();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), PEvent::EnterGame);
+    // The splash hands over to the round; what the round sends from its entry may follow.
+    const auto exit = std::find(seen.begin(), seen.end(), PEvent::ExitSplash);
+    ASSERT_NE(exit, seen.end());
+    ASSERT_NE(exit + 1, seen.end());
+    EXPECT_EQ(*(exit + 1), PEvent::EnterGame);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::EnterMenu), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), PEvent::SplashEndingWithAd), 0);
     EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Game);

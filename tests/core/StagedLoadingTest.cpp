@@ -28,15 +28,10 @@ std::vector<Created>& created() {
 struct PropMark : engine::Component {
     void awake() override { created().push_back({object().name(), engine::Time::frameCount()}); }
 };
-/// Stands in for the props' layering component, by its registered name and members.
-struct PropLayering : engine::Component {
-    int myPropLayer = 0;
+/// The props' layering, counting the times its prop goes live.
+struct PropLayering : PropLayeringObject {
     int activations = 0;
-    void describe(engine::Fields& f) override {
-        f.add("myPropLayer", myPropLayer);
-        f.operation<&PropLayering::activate>("activate");
-    }
-    void activate() { ++activations; }
+    void activate() override { ++activations; }
 };
 struct TutorialTarget : engine::Component {};
 
@@ -52,7 +47,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::ComponentTypes::add<PropMark>("PropMark");
-        engine::ComponentTypes::add<PropLayering>("PropLayeringObject");
+        engine::ComponentTypes::add<PropLayering>("PropLayering");
         engine::ComponentTypes::add<TutorialTarget>("PropTutorialTargetable");
         frames(1);
         created().clear();
@@ -251,14 +246,6 @@ TEST_F(StagedLoading, TheLowestTierMakesNoDecorationsButStillClearsTheirPlacehol
     Room r = room({2});
     r.spots[0][0]->setPrefabLink(prop("lamp", PrefabTransform::DecorationsLayer));
     EXPECT_EQ(r.spots[0][0]->targetLayer, PrefabTransform::DecorationsLayer) << "taken from the template";
-    {
-        // The props' own layering class is read the same way.
-        Object* root = Object::createUnplaced("desk");
-        root->addComponent<PropLayeringObject>()->myPropLayer = PrefabTransform::DecorationsLayer;
-        PrefabTransform& reader = *Object::create("Reader")->addComponent<PrefabTransform>();
-        reader.setPrefabLink(std::make_shared<engine::Template>(*root));
-        EXPECT_EQ(reader.targetLayer, PrefabTransform::DecorationsLayer);
-    }
     const engine::Ref<Object> decoration(&r.spots[0][0]->object());
     r.master->activateNow();
     EXPECT_EQ(madeSince(0).size(), 1u);

@@ -2,13 +2,8 @@
 /// across scene loads: `MonoSingleton<Jukebox>::Instance()`. Nothing in the game uses it.
 #pragma once
 
+#include "core/resources/TypeNames.h"
 #include "engine/scene/World.h"
-
-#include <string>
-#include <typeinfo>
-
-/// The bare name of a class, without its namespace: "Jukebox".
-std::string bareTypeName(const std::type_info& type);
 
 template <class T> class MonoSingleton {
 public:

@@ -1,6 +1,7 @@
 /// Typed loading by resource path, and instances of object templates by path.
 #pragma once
 
+#include "core/resources/TypeNames.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -38,11 +39,19 @@ public:
     static engine::Object* LoadAndInstantiate(std::string_view _assetPath, engine::vec3 position,
                                               engine::quat rotation);
 
-    /// Every resource of class T in the folder, in the reverse of the load order.
+    /// Every resource of class T in the folder, in the reverse of the load order; a warning
+    /// names T when some of what was loaded could not be had.
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAllAssetsOfType(std::string_view _resourcePath) {
-        std::vector<std::shared_ptr<T>> loaded = engine::Resources::loadAll<T>(_resourcePath);
-        return {loaded.rbegin(), loaded.rend()};
+        const std::vector<std::shared_ptr<T>> loaded = engine::Resources::loadAll<T>(_resourcePath);
+        std::vector<std::shared_ptr<T>> found;
+        found.reserve(loaded.size());
+        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+            if (*it) found.push_back(*it);
+        if (found.size() < loaded.size())
+            engine::log::warning("Loaded more objects than were able to be converted into: {}",
+                                 fullTypeName(typeid(T)));
+        return found;
     }
 
     /// The root component T of every template in the folder that has one, in the reverse of the

@@ -52,6 +52,7 @@ public:
     /// Frees the entity with its tweens, sprites and scene object; nothing for a dead id.
     void removeEntity(int id);
     void setEntityPosition(int id, engine::vec3 position);
+    void setEntityPosition(int id, float x, float y, float z) { setEntityPosition(id, {x, y, z}); }
     void moveEntity(int id, engine::vec3 change);
     /// Euler degrees; turns the anchor sprites, the scene object and the collision spheres.
     void setEntityRotation(int id, engine::vec3 rot);
@@ -94,6 +95,9 @@ public:
     void setEntityTouchCircle(int id, float radius, bool consumeTouches);
     /// A rectangle of `dimensions` screen pixels, centred on the entity.
     void setEntityTouchRect(int id, engine::vec2 dimensions, bool consumeTouches);
+    void setEntityTouchRect(int id, float width, float height, bool consumeTouches) {
+        setEntityTouchRect(id, {width, height}, consumeTouches);
+    }
     void setEntityoldRadius(int id);
     float getEntityRadius(int id) const;
     /// The entity's touch area against this frame's 2D touch pool.

@@ -163,12 +163,23 @@ void SpriteEngine::addChildToSprite(int id, int childId, bool inheritParentLocal
     child.p_inheritParentAlpha = inheritParentAlpha;
     child.billboard = parent.billboard;
     child.firstParent = parent.parent < 0 ? id : parent.firstParent;
+    // A child that brings children of its own brings them under the new root too; otherwise
+    // their changes would mark the old root and never reach the screen.
+    setFirstParentBelow(childId, child.firstParent);
     // Whatever the flags say, a child starts in its parent's colour.
     setSpriteColor(childId, parent.color, false, true);
     setSpriteAlpha(childId, parent.color.a);
     parent.children[parent.childAmount++] = childId;
     setGeometryUpdateFlag(id);
     parent.updateRotations = true;
+}
+
+void SpriteEngine::setFirstParentBelow(int id, int root) {
+    const VarnoSprite& s = at(id);
+    for (int i = 0; i < s.childAmount; ++i) {
+        at(s.children[i]).firstParent = root;
+        setFirstParentBelow(s.children[i], root);
+    }
 }
 
 void SpriteEngine::removeChildFromSprite(int id, int childId) {

@@ -184,6 +184,8 @@ public:
 private:
     VarnoSprite& at(int id) { return m_sprites[id]; }
     void resetChildList(VarnoSprite& sprite);
+    /// Every descendant of `id` takes `root` as its root.
+    void setFirstParentBelow(int id, int root);
     void writeQuadUvs(int vertDataId, const T2DSpriteFrame& frame);
     void writeQuadColor(int vertDataId, engine::Color color);
     void hideQuad(int vertDataId);

@@ -110,9 +110,10 @@ void T2DString::setColor(engine::Color _newColor) {
 
 void T2DString::destroy() {
     text.clear();
-    if (stringID == -1) return;
     stopRoutines();
     removeEntity();
+    // Also without a string (the sprite pool was full): a text its owner let go of must not stay
+    // behind on the controller for the rest of the run.
     engine::destroy(this);
 }
 

@@ -60,8 +60,8 @@ public:
     /// Red, green and blue on the anchor and glyphs; the given alpha on their vertices.
     void setColor(engine::Color _newColor);
 
-    /// Clears the text; when it holds a string, stops the routines, removes the string and
-    /// destroys the component.
+    /// Clears the text, stops the routines, removes the string if it holds one and destroys the
+    /// component; calling it again does nothing more.
     void destroy() override;
 
     // ---- presets: tweens on the anchor ----------------------------------------------------------

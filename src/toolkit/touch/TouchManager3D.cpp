@@ -5,6 +5,7 @@
 #include "toolkit/touch/TouchRay.h"
 
 #include <any>
+#include <array>
 
 namespace {
 
@@ -80,7 +81,50 @@ void TouchManager3D::update() {
 }
 
 void TouchManager3D::updateTouchAmount() {
+    // What a slot holds belongs to its finger: when an earlier finger lifts, the later ones move
+    // down an index, and their held objects must move with them. Otherwise a finger would lose
+    // its button, and a later touch at the old index would end, and click, a button it never
+    // touched.
+    struct Held {
+        int fingerId = 0;
+        engine::Ref<engine::Object> object;
+        bool startedInside = false;
+        bool isInside = false;
+        bool claimed = false;
+    };
+    std::array<Held, PoolSize> before;
+    const int last = touchAmount;
+    for (int i = 0; i < last; ++i) {
+        const TouchDataStruct& r = touches[static_cast<size_t>(i)];
+        before[static_cast<size_t>(i)] = {r.fingerId, r.touchedObject, r.touchStartedInsideObject,
+                                          r.touchIsInsideObject, false};
+    }
     refill();
+    for (int i = 0; i < PoolSize; ++i) {
+        TouchDataStruct& r = touches[static_cast<size_t>(i)];
+        r.touchedObject.reset();
+        r.touchStartedInsideObject = false;
+        r.touchIsInsideObject = false;
+        if (i >= touchAmount) continue;
+        for (int j = 0; j < last; ++j) {
+            Held& h = before[static_cast<size_t>(j)];
+            if (h.claimed || h.fingerId != r.fingerId) continue;
+            h.claimed = true;
+            r.touchedObject = h.object;
+            r.touchStartedInsideObject = h.startedInside;
+            r.touchIsInsideObject = h.isInside;
+            break;
+        }
+    }
+    // A finger gone without an end that was seen (it lifted while the managers did not run): its
+    // object is let go, as a touch that ended away from it, so it neither clicks nor stays pressed.
+    for (int j = 0; j < last; ++j) {
+        const Held& h = before[static_cast<size_t>(j)];
+        engine::Object* object = h.object.get();
+        if (h.claimed || !object || object->isDestroyed()) continue;
+        object->broadcastMessage("handleTouch", std::any(TouchDataObject{TouchEventType::releaseOutside,
+                                                                         h.startedInside, false, j}));
+    }
 }
 
 void TouchManager3D::updateTouches() {

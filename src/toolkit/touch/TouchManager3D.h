@@ -4,8 +4,9 @@
 /// "handleTouch" (a `TouchDataObject`): press, release, release outside, roll in, roll out, move.
 ///
 /// Messages go to the held object also after the touch has left it, until the touch ends. What a
-/// slot holds belongs to the pool index: when an earlier finger lifts, a later one moves down an
-/// index and goes on with whatever that index holds.
+/// slot holds follows its finger: when an earlier finger lifts and a later one moves down an
+/// index, its held object moves with it. A finger that vanishes without an end being seen (it
+/// lifted while the managers did not run) lets its object go with a release outside.
 #pragma once
 
 #include "engine/scene/Object.h"

@@ -30,8 +30,8 @@ struct TouchStruct {
     bool wasConsumed = false;
 };
 
-/// One touch of the 3D pool. The refill writes only the fields of `TouchStruct`, so what a slot
-/// holds lives on from frame to frame: it belongs to the pool index, not to the finger.
+/// One touch of the 3D pool: the fields of `TouchStruct`, rewritten every frame, and what its
+/// touch holds, which the 3D manager carries from frame to frame with the finger.
 struct TouchDataStruct : TouchStruct {
     engine::Ref<engine::Object> touchedObject;
     bool touchStartedInsideObject = false;

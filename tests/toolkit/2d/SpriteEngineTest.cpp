@@ -166,6 +166,20 @@ TEST_F(SpriteEngineTest, AQuadsCornersComeFromItsSizeScaleAndTheScaleItInheritsF
     expectNear(scaled[2], vec3{5 - 30, 5 - 60, 0});
 }
 
+TEST_F(SpriteEngineTest, AHierarchyHungUnderANewRootFollowsChangesAtEveryLevel) {
+    SpriteEngine sprites = make(4);
+    const int root = sprites.addSprite({0, 0, 0}, Square);
+    const int middle = sprites.addSprite({10, 0, 0}, Square);
+    const int leaf = sprites.addSprite({20, 0, 0}, Square);
+    sprites.addChildToSprite(middle, leaf, true, true, true, true); // built from the bottom up
+    sprites.addChildToSprite(root, middle, true, true, true, true);
+    sprites.update();
+    EXPECT_EQ(sprites.sprite(leaf).firstParent, root);
+    sprites.setSpritePosition(leaf, {0, 5, 0}, true);
+    sprites.update();
+    expectNear(sprites.sprite(leaf).globalPos, vec3{10, 5, 0});
+}
+
 TEST_F(SpriteEngineTest, TextureCoordinatesFollowTheFrameAndItsFlips) {
     SpriteEngine sprites = make(2);
     const int id = sprites.addSprite({0, 0, 0}, T2DSpriteFrame(0, 0, 64, 32));

@@ -119,7 +119,7 @@ TEST_F(T2DStringTest, AnAnnouncementRisesIntoPlaceStaysRisesAwayAndIsGone) {
     EXPECT_EQ(sprites().aliveSprites(), 0);
 }
 
-TEST_F(T2DStringTest, DestroyingRemovesStringGlyphsAndComponentButOnlyClearsOneWithoutAString) {
+TEST_F(T2DStringTest, DestroyingRemovesStringGlyphsAndComponentAlsoWhenItFoundNoSprite) {
     T2DString* shown = make("AB");
     engine::Ref<T2DString> ref = shown;
     const int anchor = shown->stringID;
@@ -137,8 +137,7 @@ TEST_F(T2DStringTest, DestroyingRemovesStringGlyphsAndComponentButOnlyClearsOneW
     EXPECT_EQ(starved->stringID, -1);
     starved->destroy();
     frames(1);
-    ASSERT_TRUE(starvedRef);
-    EXPECT_EQ(starved->text, "");
+    EXPECT_FALSE(starvedRef) << "no text is left behind on the controller";
 }
 
 TEST_F(T2DStringTest, NewTextOnATweenedStringStandsAtItsPositionAtFullScaleAndAlphaWithoutTweens) {

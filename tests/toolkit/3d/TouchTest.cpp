@@ -75,22 +75,21 @@ TEST_F(Touches, MessagesReachTheHeldObjectAndEverythingBelowIt) {
     EXPECT_EQ(taken(), (Lines{"Button press true true 0", "Badge press true true 0"}));
 }
 
-TEST_F(Touches, WhatASlotHoldsBelongsToThePoolIndexNotTheFinger) {
+TEST_F(Touches, AHeldButtonFollowsItsFingerWhenAnEarlierFingerLifts) {
     down(0, Nowhere);
     down(1, onButton());
     EXPECT_EQ(taken(), Lines{"Button press true true 1"});
     up(0);
-    EXPECT_EQ(taken(), Lines{}) << "slot 0 held nothing";
-    moveTo(1, screenPointOf(*other));
-    EXPECT_EQ(taken(), (Lines{"Other rollIn false true 0", "Other move false true 0"}))
-        << "finger 1 is at index 0 now, which held nothing; Button stays held by index 1";
+    EXPECT_EQ(taken(), Lines{});
+    moveTo(1, onButtonToo());
+    EXPECT_EQ(taken(), Lines{"Button move true true 0"}) << "finger 1 is at index 0 now, with its button";
     up(1);
-    EXPECT_EQ(taken(), Lines{"Other release false true 0"});
+    EXPECT_EQ(taken(), Lines{"Button release true true 0"}) << "so its tap is still a click";
     down(2, Nowhere);
     down(3, Nowhere);
     up(3);
-    EXPECT_EQ(taken(), Lines{"Button release true true 1"})
-        << "index 1 still held Button, with the flags of the last touch it saw";
+    up(2);
+    EXPECT_EQ(taken(), Lines{}) << "touches on nothing end nothing";
 }
 
 TEST_F(Touches, AHeldObjectThatIsDestroyedCountsAsNone) {
@@ -107,20 +106,20 @@ TEST_F(Touches, AHeldObjectThatIsDestroyedCountsAsNone) {
     EXPECT_EQ(TouchManager3D::touches[0].touchedObject, nullptr);
 }
 
-TEST_F(Touches, WhileTheManagersDoNotRunATouchThatEndsKeepsItsSlot) {
+TEST_F(Touches, AFingerThatLiftsWhileTheManagersDoNotRunLetsItsButtonGoWithoutAClick) {
     engine::Object* driver = world->find("Touch driver");
     down(0, onButton());
+    down(1, screenPointOf(*other));
     taken();
     driver->setActive(false);
     up(0);
     driver->setActive(true);
-    rest();
-    EXPECT_EQ(taken(), Lines{}) << "no release was ever seen";
-    EXPECT_EQ(TouchManager3D::touches[0].touchedObject.get(), button);
-    down(0, Nowhere);
-    up(0);
-    EXPECT_EQ(taken(), Lines{"Button release true true 0"})
-        << "a later touch at that index ends the held one, with the flags as they were left";
+    moveTo(1, screenPointOf(*other) + vec2{3, 0});
+    EXPECT_EQ(taken(), (Lines{"Button releaseOutside true false 0", "Other move true true 0"}))
+        << "the finger gone lets its object go first; the one still down keeps its own";
+    down(2, Nowhere);
+    up(2);
+    EXPECT_EQ(taken(), Lines{}) << "a later touch at that index ends nothing";
 }
 
 TEST_F(Touches, MoreThanTenTouchesFillThePoolAndTheRestAreDropped) {
