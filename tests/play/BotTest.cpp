@@ -1,7 +1,9 @@
 // The bot's two thumbs on a small scene seen from straight above (screen right is +x, screen up
-// is +z): the left thumb pushes the stick towards the nearest prop, or a pickup about as near;
-// in reach the right thumb taps the hit area, one frame a tap; a Rufus who does not move makes it
-// go round; without Rufus it keeps its thumbs to itself; in a menu it taps Play.
+// is +z): the left thumb pushes the stick towards the nearest prop, a pickup about as near, or
+// what the tutorial's arrow points at; in reach the right thumb taps the hit area, one frame a
+// tap; a Rufus who does not move makes it go round; a locked stick leaves only hitting; without
+// Rufus it keeps its thumbs to itself; in a menu it taps Play, closes a dialog in the way with
+// the back key and answers an alert no; and on the round's real controls Rufus walks to a desk.
 #include "Bot.h"
 
 #include "WidgetFixture.h"
@@ -10,9 +12,13 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
+#include "round/controls/ControllerGroup.h"
+#include "round/controls/HitCollider.h"
 #include "round/controls/SimpleJoystick.h"
 #include "round/pickups/CollectableItem.h"
 #include "round/player/PlayerCharacter.h"
+#include "round/player/PlayerMovement.h"
+#include "round/player/PlayingStateUILayout.h"
 #include "world/health/PropHealth.h"
 
 #include <optional>
@@ -296,6 +302,55 @@ TEST_F(BotTest, ADialogOverPlayIsClosedWithTheBackKeyAndAnAlertIsAnsweredNo) {
                 [&](const std::optional<std::string>& chosen) { answer = chosen.value_or("dismissed"); });
     play(bot, 60);
     EXPECT_EQ(answer, "Cancel");
+}
+
+TEST_F(BotTest, OnTheRealControlsRufusWalksToTheDeskAndTheHitAreaHearsTheTaps) {
+    // The round's touch controls as the player record makes them, with a joystick template of
+    // this test's own (a knob-sized grab area) and the controls' flat camera.
+    Game::registerEverything();
+    write("SimpleJoystick.yaml", R"(
+object: SimpleJoystick
+components:
+  - SimpleJoystick: { visualTransform: Knob, collider: Knob }
+children:
+  - object: Knob
+    components:
+      - CircleCollider2D: { radius: 0.5 }
+)");
+    Object* eye = Object::create("Controls Camera");
+    eye->transform().setPosition({0, 0, -10});
+    auto* flat = eye->addComponent<Camera>();
+    flat->setProjection(Projection::Orthographic);
+    flat->setOrthographicSize(5);
+    Object::create("Hit area")->addComponent<HitCollider>();
+    Object& him = *Object::create("Rufus");
+    him.addComponent<PlayerMovement>()->setMovementSpeed(5); // the round's speed totals would set it
+    him.addComponent<PlayerCharacter>();
+    ControllerGroup controls(PlayingStateUILayout::ControllerGroupTransformsIpad()[0], true);
+    controls.setCharacter(him.getComponent<PlayerCharacter>());
+    ASSERT_NE(controls.joystick(), nullptr);
+    struct Hits {
+        int count = 0;
+        void heard() { ++count; }
+    } hits;
+    HitCollider::onPress.add(&hits, &Hits::heard);
+    frames(2);
+
+    Bot bot(1);
+    Object& desk = prop({0, 0, 0});
+    for (const vec3 way : {vec3(1, 0, 0), vec3(0, 0, 1), vec3(-1, 0, 0), vec3(0, 0, -1)}) {
+        SCOPED_TRACE(fmt::format("towards {} {}", way.x, way.z));
+        const vec3 start = him.transform().position();
+        desk.transform().setPosition(start + way * 6.0f);
+        hits.count = 0;
+        play(bot, 150);
+        const vec3 moved = him.transform().position() - start;
+        EXPECT_GT(glm::dot(moved, way), 3) << "he walked up to it";
+        EXPECT_LT(std::abs(glm::dot(moved, vec3(way.z, 0, way.x))), 1.5f) << "more or less straight";
+        EXPECT_GE(hits.count, 3) << "and the taps reached the hit area";
+    }
+    HitCollider::onPress.removeAll(&hits);
+    controls.destroyController();
 }
 
 } // namespace
