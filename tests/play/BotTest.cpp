@@ -20,6 +20,8 @@
 #include "round/player/PlayerMovement.h"
 #include "round/player/PlayingStateUILayout.h"
 #include "world/health/PropHealth.h"
+#include "world/rooms/NextRoomDoor.h"
+#include "world/rooms/Room.h"
 
 #include <optional>
 
@@ -196,6 +198,44 @@ children:
     stick->unLockController();
     play(bot, 2);
     EXPECT_TRUE(finger(Bot::StickFinger)) << "unlocked, the thumb goes back on it";
+}
+
+TEST_F(BotTest, TheDoorBoundsTheRoomAndALockedOneIsWaitedFor) {
+    // A room along +z with its door 10 ahead; beyond the door, the next room's props.
+    Object* roomObject = Object::create("Room");
+    auto* room = roomObject->addComponent<Room>();
+    Object* door = Object::create("Door", roomObject);
+    door->transform().setPosition({0, 0, 10});
+    door->addComponent<PropHealth>()->setInvulrable(true); // the tutorial's, before its lesson
+    door->addComponent<NextRoomDoor>();
+    room->activate();
+    ASSERT_EQ(Room::getLatestRoom(), room);
+    Object& him = rufus();
+    him.transform().setPosition({0, 0, 8});
+    Object& inRoom = prop({0, 0, 0});
+    prop({0, 0, 13}); // nearer, but behind the door
+    frame();
+
+    Bot bot(1);
+    vec2 pushed = push(bot);
+    ASSERT_GT(glm::length(pushed), 20);
+    EXPECT_GT(glm::dot(glm::normalize(pushed), vec2(0, -1)), 0.95f) << "to the desk in the room";
+    EXPECT_EQ(bot.aim(), Bot::Aim::Prop);
+
+    engine::destroy(&inRoom);
+    him.transform().setPosition({0, 0, 2});
+    bot.letGo(); // so the thumb lands afresh
+    frame();
+    pushed = push(bot);
+    ASSERT_GT(glm::length(pushed), 20);
+    EXPECT_GT(glm::dot(glm::normalize(pushed), vec2(0, 1)), 0.95f) << "nothing left: to the door, to wait";
+    EXPECT_EQ(bot.aim(), Bot::Aim::Wander);
+
+    // Its lesson come, an arrow over it: the door itself.
+    door->getComponent<PropHealth>()->setInvulrable(false);
+    Object::create("TutorialArrow(Clone)", door);
+    play(bot, 20);
+    EXPECT_EQ(bot.aim(), Bot::Aim::Door);
 }
 
 TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {
