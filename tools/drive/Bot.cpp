@@ -304,15 +304,17 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
     std::optional<Goal> door;
     const engine::Object* doorObject = nullptr;
     m_doorPoint.reset();
+    const NextRoomDoor* death = nullptr;
     if (room && room->object().activeInHierarchy())
-        if (const NextRoomDoor* death = room->object().getComponentInChildren<NextRoomDoor>()) {
-            AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
-            Goal g{health ? &health->object() : &death->object(), Aim::Door};
-            shape(*g.object, g.point, g.radius);
-            m_doorPoint = g.point;
-            doorObject = g.object.get();
-            if (health && breakable(*health) && !shunned(*g.object)) door = g;
-        }
+        death = room->myDoor ? room->myDoor.get() : room->object().getComponentInChildren<NextRoomDoor>();
+    if (death && death->object().activeInHierarchy()) {
+        AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
+        Goal g{health ? &health->object() : &death->object(), Aim::Door};
+        shape(*g.object, g.point, g.radius);
+        m_doorPoint = g.point;
+        doorObject = g.object.get();
+        if (health && breakable(*health) && !shunned(*g.object)) door = g;
+    }
     const float farthest = m_doorPoint ? m_doorPoint->z + PastDoor : 1e9f;
 
     // What an arrow points at comes first: the door, else the props it hangs over.
