@@ -1,9 +1,10 @@
 // The bot's two thumbs on a small scene seen from straight above (screen right is +x, screen up
 // is +z): the left thumb pushes the stick towards the nearest prop, a pickup about as near, or
-// what the tutorial's arrow points at; in reach the right thumb taps the hit area, one frame a
-// tap; a Rufus who does not move makes it go round; a locked stick leaves only hitting; without
-// Rufus it keeps its thumbs to itself; in a menu it taps Play, closes a dialog in the way with
-// the back key and answers an alert no; and on the round's real controls Rufus walks to a desk.
+// what the tutorial's arrow points at, never past the room's door, and waits by a locked door;
+// in reach the right thumb taps the hit area, one frame a tap; a Rufus who does not move makes it
+// go round; a locked stick leaves only hitting; without Rufus it keeps its thumbs to itself; in a
+// menu it taps Play, closes a dialog in the way with the back key and answers an alert no; and on
+// the round's real controls Rufus walks to a desk.
 #include "Bot.h"
 
 #include "WidgetFixture.h"
