@@ -313,6 +313,8 @@ TEST_F(BotTest, InAMenuItTapsPlay) {
     Bot bot(1);
     play(bot, 5);
     EXPECT_EQ(clicks, 1);
+    play(bot, 60);
+    EXPECT_EQ(clicks, 1) << "then it waits to see where that leads";
 }
 
 TEST_F(BotTest, ADialogOverPlayIsClosedWithTheBackKeyAndAnAlertIsAnsweredNo) {

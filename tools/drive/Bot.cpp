@@ -44,9 +44,10 @@ constexpr float DoorWait = 3;       // how near the door it waits for the door t
 constexpr float RoomSeconds = 12;   // then the door, whatever still stands
 constexpr float AttackEvery = 0.3f; // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
-constexpr float MenuTapEvery = 0.5f;
-constexpr float AlertSeconds = 0.5f; // reading an alert before answering it
-constexpr float CoveredSeconds = 2;  // a way on covered this long: back
+constexpr float MenuTapEvery = 0.5f;      // how often it looks for a button
+constexpr float MenuSettleSeconds = 1.5f; // after tapping one
+constexpr float AlertSeconds = 0.5f;      // reading an alert before answering it
+constexpr float CoveredSeconds = 2;       // a way on covered this long: back
 constexpr float BackEvery = 1.5f;
 constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
 constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
@@ -151,7 +152,8 @@ bool Bot::act() {
 }
 
 bool Bot::useMenus() {
-    if (m_frame - m_lastMenuTapFrame < frames(MenuTapEvery)) return false;
+    if (m_frame < m_nextMenuLook) return false;
+    m_nextMenuLook = m_frame + frames(MenuTapEvery);
     if (answerAlert()) return true;
     const std::vector<TapTarget> shown = ScreenReader::tappables();
     for (const std::string& name : menuButtons()) {
@@ -171,7 +173,9 @@ bool Bot::useMenus() {
         m_coveredSince = -1;
         steer(std::nullopt, 0);
         tapAt(it->screen);
-        m_lastMenuTapFrame = m_frame;
+        // A player waits to see where a button leads before tapping on: states change half a
+        // second after, and a button still showing meanwhile must not be pressed twice.
+        m_nextMenuLook = m_frame + frames(MenuSettleSeconds);
         return true;
     }
     m_coveredSince = -1;
@@ -194,7 +198,6 @@ bool Bot::answerAlert() {
         alerts->dismiss();
     }
     m_alertSince = -1;
-    m_lastMenuTapFrame = m_frame;
     return true;
 }
 

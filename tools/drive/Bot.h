@@ -85,7 +85,7 @@ private:
     bool m_hitDown = false;
     int64_t m_hitLiftedFrame = -1;
     int64_t m_lastAttackFrame = -1000;
-    int64_t m_lastMenuTapFrame = -1000;
+    int64_t m_nextMenuLook = 0; // when it next looks for a button
     int64_t m_coveredSince = -1;
     int64_t m_lastBackFrame = -1000;
     int64_t m_alertSince = -1;
