@@ -238,7 +238,9 @@ void ScreenReader::addButtons3D(std::vector<TapTarget>& found) {
     for (T3DButton* b : engine::World::current().findAll<T3DButton>())
         if (b->isActiveAndEnabled()) buttons.push_back(&b->object());
     for (Button3D* b : engine::World::current().findAll<Button3D>())
-        if (b->isActiveAndEnabled()) buttons.push_back(&b->object());
+        if (b->isActiveAndEnabled() &&
+            std::find(buttons.begin(), buttons.end(), &b->object()) == buttons.end())
+            buttons.push_back(&b->object());
     const engine::Widgets* widgets = engine::Widgets::existing();
     for (engine::Object* button : buttons) {
         if (!camera->seesLayer(button->layer())) continue;
