@@ -1,7 +1,7 @@
 // What the drive tool reads of the toolkit's own layers: a bitmap string shows where its glyphs
-// are and goes from the list once faded out; one laid out on the font engine alone is read back
-// from its glyphs, spaces and line breaks included; a 3D button under the 3D camera can be tapped where
-// it is listed, unless something nearer covers it, and one off the screen is not listed.
+// are and goes from the list once faded out or shrunk to nothing; one laid out on the font engine alone is
+// read back from its glyphs, spaces and line breaks included; a 3D button under the 3D camera can be tapped
+// where it is listed, unless something nearer covers it, and one off the screen is not listed.
 #include "ScreenReader.h"
 #include "Toolkit2DFixture.h"
 #include "ToolkitWorld.h"
@@ -49,8 +49,10 @@ protected:
 TEST_F(ScreenStrings, AStringShowsWhereItsGlyphsAreUntilFadedOut) {
     T2DString& shown = string("AB", {-200, 100, 0});
     T2DString& faded = string("BA", {200, -100, 0});
+    T2DString& shrunk = string("BB", {0, -200, 0}); // about to grow in
     frames(2);
     T2D::fontEngine()->setStringAlpha(faded.stringID, 0);
+    T2D::fontEngine()->setStringScale(shrunk.stringID, 0);
     frames(2);
     const auto texts = ScreenReader::texts();
     ASSERT_EQ(texts.size(), 1u);

@@ -50,6 +50,7 @@ constexpr float AlertSeconds = 0.5f;      // reading an alert before answering i
 constexpr float CoveredSeconds = 2;       // a way on covered this long: back
 constexpr float BackEvery = 1.5f;
 constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
+constexpr float GoalSeconds = 8;     // heading for one goal this long without getting there
 constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
 constexpr float StuckDistance = 0.3f;
 constexpr float ShunSeconds = 6;
@@ -210,9 +211,8 @@ void Bot::play(engine::Object& rufusObject) {
         m_roomFrame = m_frame;
         m_shunned.clear();
         m_goal.reset();
-        // Where the room begins: what lies before that is behind Rufus for good.
-        const std::optional<engine::Bounds> walls = room ? seen(room->object()) : std::nullopt;
-        m_roomStartZ = walls ? walls->min().z : -1e9f;
+        // Where the room begins, the door he came through: what lies before is behind him.
+        m_roomStartZ = m_doorPoint ? m_doorPoint->z - PastDoor : -1e9f;
     }
     std::erase_if(m_shunned, [&](const Shunned& s) { return s.untilFrame <= m_frame || !s.object; });
 
@@ -223,7 +223,7 @@ void Bot::play(engine::Object& rufusObject) {
         const bool same = next && m_goal && next->object.get() == m_goal->object.get();
         if (!same) {
             m_goal = std::move(next);
-            m_goalFrame = m_frame;
+            m_goalFrame = m_approachFrame = m_frame;
             m_reachedFrame = -1;
         } else {
             m_goal->point = next->point; // it may have been knocked about
@@ -281,11 +281,18 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
 
+    // A goal he never gets to (a pickup out of reach, say) is let go after a while.
+    if (m_reachedFrame < 0 && m_frame - m_approachFrame > frames(GoalSeconds)) {
+        if (m_goal->object) shun(*m_goal->object);
+        m_goal.reset();
+        return;
+    }
     m_aim = m_goal->aim;
     const std::optional<engine::vec2> towards = screenDirection(view, rufus, m_goal->point);
     if (towards) m_wander = *towards;
     const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
     if (m_goal->aim == Aim::Pickup || gap > Reach) {
+        if (m_reachedFrame >= 0) m_approachFrame = m_frame; // knocked out of reach: a new approach
         m_reachedFrame = -1;
         steer(towards, 1);
         return;

@@ -98,6 +98,7 @@ private:
     std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
     int64_t m_goalFrame = 0;                 // when it was chosen
     int64_t m_reachedFrame = -1;             // when Rufus came within reach of it; -1 while he has not
+    int64_t m_approachFrame = 0;             // when he last set off towards it
     engine::vec3 m_lastCheckPosition{0};
     int64_t m_lastCheckFrame = 0;
     int64_t m_detourUntil = 0;

@@ -28,6 +28,7 @@ namespace drive {
 namespace {
 
 constexpr float ShownAlpha = 0.01f;       // a glyph fainter than this reads as gone
+constexpr float MinimumPixels = 1;        // a string narrower or lower than this shows nothing
 constexpr float ScrollShare = 0.4f;       // of the window's size: the longest single drag
 constexpr float ScrollCloseEnough = 1.0f; // panel units: the widget is in the middle already
 
@@ -135,8 +136,10 @@ void ScreenReader::addStrings(std::vector<ShownText>& shown) {
                 any = true;
             }
         }
+        // Off the screen, or shrunk to nothing (a string about to grow in, or gone out).
         if (!any || high.x < 0 || high.y < 0 || low.x > static_cast<float>(engine::Screen::width()) ||
-            low.y > static_cast<float>(engine::Screen::height()))
+            low.y > static_cast<float>(engine::Screen::height()) || high.x - low.x < MinimumPixels ||
+            high.y - low.y < MinimumPixels)
             return std::nullopt;
         return engine::vec4(low, high - low);
     };
