@@ -34,15 +34,17 @@ constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // the stick's middle
 constexpr engine::vec2 HitFallback{0.75f, 0.41f};   // the middle of the hit area
 constexpr float PushBeyond = 1.25f; // of a full push: pushed all the way, whatever the rounding
 // Play, in world units and seconds.
-constexpr float Reach = 1.3f;       // beyond a goal's own size: close enough to hit it
-constexpr float NearReach = 0.35f;  // stick share while leaning into what it hits
-constexpr float PropRadius = 16;    // props farther off are another room's business
-constexpr float PickupRadius = 7;   // pickups worth a detour
-constexpr float PickupBias = 3;     // a pickup this much farther than a prop still comes first
-constexpr float PastDoor = 1;       // beyond the door lies the next room
-constexpr float DoorWait = 3;       // how near the door it waits for the door to give
-constexpr float RoomSeconds = 12;   // then the door, whatever still stands
-constexpr float AttackEvery = 0.3f; // seconds between taps while in reach
+constexpr float Reach = 1.3f;          // beyond a goal's own size: close enough to hit it
+constexpr float NearReach = 0.35f;     // stick share while leaning into what it hits
+constexpr float PropRadius = 16;       // props farther off are another room's business
+constexpr float PickupRadius = 7;      // pickups worth a detour
+constexpr float OnPickup = 1;          // this near, he is on it
+constexpr float PickupWaitSeconds = 1; // on it this long and it stays: leave it
+constexpr float PickupBias = 3;        // a pickup this much farther than a prop still comes first
+constexpr float PastDoor = 1;          // beyond the door lies the next room
+constexpr float DoorWait = 3;          // how near the door it waits for the door to give
+constexpr float RoomSeconds = 12;      // then the door, whatever still stands
+constexpr float AttackEvery = 0.3f;    // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
 constexpr float MenuTapEvery = 0.5f;      // how often it looks for a button
 constexpr float MenuSettleSeconds = 1.5f; // after tapping one
@@ -291,6 +293,16 @@ void Bot::play(engine::Object& rufusObject) {
     const std::optional<engine::vec2> towards = screenDirection(view, rufus, m_goal->point);
     if (towards) m_wander = *towards;
     const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
+    if (m_goal->aim == Aim::Pickup && gap < OnPickup) {
+        // Standing on it and it is still there: it is not his to take yet.
+        if (m_reachedFrame < 0) m_reachedFrame = m_frame;
+        steer(towards, NearReach);
+        if (m_frame - m_reachedFrame > frames(PickupWaitSeconds)) {
+            if (m_goal->object) shun(*m_goal->object);
+            m_goal.reset();
+        }
+        return;
+    }
     if (m_goal->aim == Aim::Pickup || gap > Reach) {
         if (m_reachedFrame >= 0) m_approachFrame = m_frame; // knocked out of reach: a new approach
         m_reachedFrame = -1;
