@@ -3,3 +3,5 @@
 
 /// The round's texts: effect and score texts and the text helpers.
 void registerRoundTextComponents();
+/// The main menu's results, banners, chalkboards, daily word views and the coin counter.
+void registerResultComponents();
