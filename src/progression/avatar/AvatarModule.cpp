@@ -48,8 +48,9 @@ void AvatarModule::awake() {
     Object* spawnPoint = World::current().find(SpawnPointPath);
     Object* made = T3D::instantiateRaw("Avatar");
     if (!made) {
-        log::warning("no menu avatar: the module leaves");
-        destroy(this);
+        // Without its template the module stays registered but does nothing: every step below
+        // asks for the avatar first.
+        log::warning("no menu avatar template: the menu shows no avatar");
         return;
     }
     avatar = made;
