@@ -8,6 +8,7 @@
 #include "world/damage/DamagePointKinds.h"
 #include "world/health/Deaths.h"
 #include "world/health/PropHealth.h"
+#include "world/health/PropHealthColorDamage.h"
 #include "world/props/BaseProp.h"
 #include "world/props/PropLayeringObject.h"
 #include "world/props/PropTuning.h"
@@ -21,9 +22,13 @@ void registerRoadComponents() {
     using engine::ComponentTypes;
     // Health and deaths
     ComponentTypes::add<PropHealth>("PropHealth");
+    ComponentTypes::add<PropHealthColorDamage>("PropHealthColorDamage");
     ComponentTypes::add<DispatchEpicOnDie>("DispatchEpicOnDie");
     ComponentTypes::add<FeatherDeath>("FeatherDeath");
     ComponentTypes::add<NukeDeath>("NukeDeath");
+    ComponentTypes::add<ExplosiveDeath>("ExplosiveDeath");
+    ComponentTypes::add<SmokyDeath>("SmokyDeath");
+    ComponentTypes::add<ParticleDeath>("ParticleDeath");
     // Props
     ComponentTypes::add<BaseProp>("BaseProp");
     ComponentTypes::add<PropTypeComponent>("PropTypeComponent");

@@ -23,8 +23,8 @@ protected:
     /// Into the game state, then StartCountdown as the tutorial module sends it on later rounds.
     void startRound() {
         Kelvane::instance()->changeStateTo(KelvaneState::Game);
-        run(0.5f);
-        send(PEvent::StartCountdown);
+        // A later round: the tutorial module starts the countdown a frame after EnterGame.
+        timeOf("probe", PEvent::StartCountdown);
     }
     TimerModule& clock() { return *module<TimerModule>(); }
     std::vector<int> ticks;

@@ -4,32 +4,19 @@
 #include "world/effects/CameraShake.h"
 #include "world/effects/EffectLibrary.h"
 
-namespace {
-// The damage point raises `ApplyingDamage` on each swing of the kinds that have one; a point
-// without the signal never triggers an after-blast.
-template <class Point> void listen(Point& point, AfterBlastBase* listener, bool subscribe) {
-    if constexpr (requires { point.ApplyingDamage.add(listener, &AfterBlastBase::blastIt); }) {
-        point.ApplyingDamage.remove(listener, &AfterBlastBase::blastIt);
-        if (subscribe) point.ApplyingDamage.add(listener, &AfterBlastBase::blastIt);
-    } else {
-        (void)point;
-        (void)listener;
-        (void)subscribe;
-    }
-}
-} // namespace
-
 void AfterBlastBase::start() {
     m_damagePoint = getComponent<DamagePoint>();
     if (!m_damagePoint) {
         engine::destroy(this);
         return;
     }
-    listen(*m_damagePoint, this, true);
+    m_damagePoint->ApplyingDamage.remove(this, &AfterBlastBase::blastIt);
+    m_damagePoint->ApplyingDamage.add(this, &AfterBlastBase::blastIt);
 }
 
 void AfterBlastBase::onDestroy() {
-    if (DamagePoint* point = m_damagePoint.get()) listen(*point, this, false);
+    if (DamagePoint* point = m_damagePoint.get())
+        point->ApplyingDamage.remove(this, &AfterBlastBase::blastIt);
 }
 
 void AfterBlastBase::blastIt() {

@@ -22,13 +22,14 @@ void FreezePlaneEnable::onDestroy() {
 }
 
 void FreezePlaneEnable::OnFreeze() {
+    // Switched on first: a clip player that is off plays nothing.
+    object().setActive(true);
     engine::Animation* animation = m_animation.get();
     if (animation && fadeIn) {
         fadeIn->setTime(0);
         fadeIn->setSpeed(1);
         animation->play(ClipName);
     }
-    object().setActive(true);
 }
 
 void FreezePlaneEnable::OnFreezeEnd() {

@@ -1,4 +1,4 @@
-/// The frosted overlay of the time freeze: fades in when the freeze starts and out when it ends,
+/// The frosted overlay of the time freeze: comes in when the freeze starts and goes when it ends,
 /// through its clip "AnimateAlphaIn" played forwards and backwards.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "world/health/AbstractHealth.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "world/particles/DamageParticles.h"
 
 #include <algorithm>
 
@@ -50,8 +51,14 @@ void AbstractHealth::setHealth(int _health) {
 }
 
 void AbstractHealth::explodeParticles() {
-    for (size_t i = particles.size(); i-- > 0;)
-        if (auto* emitter = dynamic_cast<engine::ParticleSystem*>(particles[i].get())) emitter->play();
+    for (size_t i = particles.size(); i-- > 0;) {
+        engine::Component* entry = particles[i].get();
+        if (auto* pooled = dynamic_cast<DamageParticles*>(entry)) {
+            pooled->explodeParticles();
+        } else if (auto* emitter = dynamic_cast<engine::ParticleSystem*>(entry)) {
+            emitter->play();
+        }
+    }
 }
 
 void AbstractHealth::setDamageParticles(std::vector<engine::Ref<engine::Component>> _particles) {

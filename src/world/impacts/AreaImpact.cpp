@@ -3,10 +3,7 @@
 #include "core/controller/Kelvane.h"
 #include "core/device/TheDevice.h"
 #include "core/events/PEventObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "round/game/GameModule.h"
-
-#include <algorithm>
 
 void AreaImpact::describeCommon(engine::Fields& f) {
     f.add("audioEffectName", audioEffectName)
@@ -34,12 +31,4 @@ void AreaImpact::onDestroy() {
 void AreaImpact::OnLevelEnded() {
     stopRoutines();
     engine::destroy(&object());
-}
-
-float AreaImpact::getForce(const engine::Rigidbody& body, float force) {
-    const int layer = body.object().layer();
-    if (layer == static_cast<int>(PropLayeringObject::PropLayer::Decorations)) return force * 0.1f;
-    if (layer == static_cast<int>(PropLayeringObject::PropLayer::Specials))
-        return std::clamp(force, 0.0f, 1000.0f);
-    return force;
 }

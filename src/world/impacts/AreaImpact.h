@@ -9,10 +9,6 @@
 
 #include <string>
 
-namespace engine {
-class Rigidbody;
-}
-
 class AreaImpact : public engine::Component {
 public:
     /// Breakable, Decorations and Specials; without Decorations on the lowest tier.
@@ -34,10 +30,6 @@ public:
     /// The round is over: no pending hit lands, and the impact goes.
     void OnLevelEnded();
     void OnPrepareScene() { OnLevelEnded(); }
-
-    /// The push strength for a body: a tenth on the Decorations layer, clamped to 0..1000 on the
-    /// Specials layer, else unchanged.
-    static float getForce(const engine::Rigidbody& body, float force);
 
 protected:
     void describeCommon(engine::Fields& f);

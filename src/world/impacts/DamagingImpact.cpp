@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "world/damage/DamagePoint.h"
 #include "world/health/AbstractHealth.h"
 #include "world/health/PropHealth.h"
 #include "world/impacts/LightningParticles.h"
@@ -72,7 +73,7 @@ engine::Routine DamagingImpact::AffectDamageAndForce(float delay, engine::Ref<en
     if (health) health->changeHealthBy(static_cast<int>(std::nearbyint(-damage)));
     const bool survived = !health || (!health->isGoing() && health->isAlive);
     if (TheDevice::performanceTier() != 1 && survived)
-        body->addExplosionForce(getForce(*body, areaImpactForce), transform().position(), radius,
+        body->addExplosionForce(DamagePoint::getForce(*body, areaImpactForce), transform().position(), radius,
                                 areaUpwardsModifier, engine::ForceMode::Impulse);
     onBodyHit();
 }

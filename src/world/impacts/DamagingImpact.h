@@ -38,7 +38,7 @@ public:
     static void removeBuildup(engine::Object& _gameObject);
 
 protected:
-    /// A body was found at squared distance `d2`; it is hit `t` seconds later.
+    /// A body was found; it is hit `t` seconds later.
     virtual void onBodyFound(engine::Collider& collider, float t) {
         (void)collider;
         (void)t;

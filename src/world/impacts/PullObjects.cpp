@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "world/damage/DamagePoint.h"
 
 void PullObjects::awake() {
     AreaImpact::awake();
@@ -16,7 +17,7 @@ void PullObjects::impact() {
         if (&collider->object() == &object() || !collider->enabled()) continue;
         engine::Rigidbody* body = collider->attachedRigidbody();
         if (!body || !body->object().activeInHierarchy()) continue;
-        body->addExplosionForce(getForce(*body, areaImpactForce), centre, radius, areaUpwardsModifier,
-                                engine::ForceMode::Impulse);
+        body->addExplosionForce(DamagePoint::getForce(*body, areaImpactForce), centre, radius,
+                                areaUpwardsModifier, engine::ForceMode::Impulse);
     }
 }

@@ -21,6 +21,10 @@ void DeathParticles::awake() {
     m_particles->setMesh(m_mesh);
 }
 
+engine::ParticleSystem* DeathParticles::particles() const {
+    return m_particles.get();
+}
+
 void DeathParticles::setFrame(UvFrame::frameType frame, int maxCount) {
     m_fream = frame;
     if (m_mesh) {

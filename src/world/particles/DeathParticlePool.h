@@ -25,7 +25,7 @@ public:
     void setFrame(UvFrame::frameType frame, int maxCount);
 
     UvFrame::frameType frame() const { return m_fream; }
-    engine::ParticleSystem* particles() const { return m_particles.get(); }
+    engine::ParticleSystem* particles() const;
 
 private:
     std::shared_ptr<engine::Mesh> m_mesh;

@@ -1,9 +1,15 @@
 #include "world/rooms/NextRoomDoor.h"
 
 #include "core/controller/Kelvane.h"
+#include "core/device/TheDevice.h"
 #include "core/events/PEventObject.h"
 #include "engine/base/Log.h"
+#include "world/effects/VisualEffects.h"
 #include "world/rooms/Room.h"
+
+namespace {
+const engine::vec3 TransitionAt{0, 360, 0};
+} // namespace
 
 void NextRoomDoor::describe(engine::Fields& f) {
     f.add("myRoom", myRoom);
@@ -33,9 +39,11 @@ void NextRoomDoor::die() {
         next->activate();
         if (Room* own = myRoom.get()) own->lowerWall();
         if (!doorBroken.empty()) doorBroken.raise(this);
+        // The burst plays far above the rooms, where only the screen-effect camera sees it; the
+        // lowest tier does without it.
+        if (TheDevice::performanceTier() != 1)
+            VisualEffects::CreateEffect(OneShotEffectType::xploTransition, TransitionAt);
     }
-    // The transition burst belongs to the effect library, which has no way in for it yet; the
-    // sound carries the break on every tier.
     Kelvane::dispatchEvent(MessagePEventObject{PEvent::EffectAudio, std::string(doorBreakAudio)});
 }
 

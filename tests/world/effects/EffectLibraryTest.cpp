@@ -4,6 +4,8 @@
 
 #include "EffectsFixture.h"
 #include "round/weapons/Weapon.h"
+#include "world/damage/DamagePointKinds.h"
+#include "world/effects/AfterBlast.h"
 #include "world/effects/OnAttackStart.h"
 
 using namespace effectstest;
@@ -105,6 +107,36 @@ TEST_F(Library, AnAttackStartEffectAppearsForItsAttackOrForAnyWithMinusOne) {
     weapon->AttackStarted.raise(1);
     frames(1);
     EXPECT_EQ(weapon->AttackStarted.size(), 0u) << "a destroyed watcher has unsubscribed";
+}
+
+TEST_F(Library, AnAfterBlastComesItsDelayAfterEachSwingWhereTheSwingWasAtHeightOne) {
+    tier(3);
+    makeLibrary();
+    Object* point = Object::create("Helper");
+    point->addComponent<SphericalDamagePoint>();
+    auto* blast = point->addComponent<AfterBlast>();
+    blast->blastDelay = 0.5f;
+    blast->effectName = "Feather";
+    frames(1);
+    point->transform().setPosition({3, 4, 5});
+    point->getComponent<SphericalDamagePoint>()->ApplyForces(10, FallofType::Constant);
+    point->transform().setPosition({-8, 4, 0}); // where it is later does not count
+    const float swung = engine::Time::time();
+    Object* feather = nullptr;
+    const float appeared = timeWhen(
+        [&] {
+            feather = world->find("Feather(Clone)");
+            return feather != nullptr;
+        },
+        swung + 2);
+    EXPECT_NEAR(appeared - swung, 0.5f, 2 * FrameSeconds);
+    ASSERT_NE(feather, nullptr);
+    EXPECT_EQ(feather->transform().position(), (engine::vec3{3, 1, 5}));
+
+    Object* lonely = Object::create("NoPoint");
+    const Ref<AfterBlast> without(lonely->addComponent<AfterBlast>());
+    frames(2);
+    EXPECT_FALSE(without) << "without a damage point it removes itself";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "world/breaking/PropBreakPool.h"
 #include "world/vending/VendingMachineCoinSpawnr.h"
 #include "world/vending/VendingMachineDeath.h"
 
@@ -79,6 +80,64 @@ TEST_F(Vending, ItsHealthIgnoresInvulnerabilityAndStaysWithinItsRange) {
     EXPECT_EQ(machine->currentHealth, 400);
     machine->changeHealthBy(+1000);
     EXPECT_EQ(machine->currentHealth, 500);
+}
+
+class Spout : public EffectsTest {
+protected:
+    void SetUp() override {
+        EffectsTest::SetUp();
+        write("Breaks/breakCoin.yaml",
+              "object: breakCoin\ncomponents:\n  - Rigidbody: {}\n  - SphereCollider: {}\n");
+        tier(3);
+        Object::create("Kelvane")->addComponent<PropBreakPool>();
+        Object* machine = Object::create("Machine");
+        target = Object::create("Target", machine);
+        Object* spoutObject = Object::createUnplaced("Spout");
+        spout = spoutObject->addComponent<VendingMachineCoinSpawnr>();
+        spout->targetTransform = target;
+        spoutObject->place(machine);
+        frames(1);
+    }
+    /// Coins the spout has given: each one a piece that really left the debris pool.
+    int coinsOut() const { return spout ? spout->count : given; }
+    int parked() const { return static_cast<int>(PropBreakPool::instance()->parkedCount("breakCoin")); }
+    int given = 0;
+
+    Ref<Object> target;
+    Ref<VendingMachineCoinSpawnr> spout;
+};
+
+TEST_F(Spout, CoinsFlowOnlyWhileTheTargetIsMoreThanItsMarginAboveOneAFrameAtMost) {
+    const struct {
+        float targetHeight;
+        float minDelay;
+        int coins; // in 30 frames of 1/60 s
+    } cases[] = {{0.3f, 0.01f, 0}, {0.31f, 0.01f, 30}, {0.31f, 0.02f, 15}, {-1, 0.01f, 0}};
+    target->transform().setLocalPosition({0, 1, 0});
+    const int parkedBefore = parked();
+    frames(1);
+    ASSERT_EQ(parked(), parkedBefore - 1) << "the coin is a piece of the debris pool";
+    int before = coinsOut();
+    for (const auto& c : cases) {
+        VendingMachineCoinSpawnr::minDelay = c.minDelay;
+        target->transform().setLocalPosition({0, c.targetHeight, 0});
+        frames(30);
+        EXPECT_EQ(coinsOut() - before, c.coins) << c.targetHeight << " above, " << c.minDelay << " s apart";
+        before = coinsOut();
+    }
+}
+
+TEST_F(Spout, ASpoutStopsAfterItsLastCoin) {
+    VendingMachineCoinSpawnr::minDelay = 0.01f;
+    spout->maxCount = 3;
+    target->transform().setLocalPosition({0, 1, 0});
+    int counted = 0;
+    for (int i = 0; i < 10 && spout; ++i) {
+        frames(1);
+        if (spout) counted = spout->count;
+    }
+    EXPECT_FALSE(spout) << "gone after coin number maxCount + 1";
+    EXPECT_EQ(counted, 3) << "three coins counted before the frame of the fourth, its last";
 }
 
 } // namespace
