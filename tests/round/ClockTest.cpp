@@ -124,6 +124,16 @@ TEST_F(Clock, LeavingAPausedRoundFreesTheGameTimersAndKeepsTheClockStopped) {
     EXPECT_TRUE(seen({PEvent::GameOver}).empty());
 }
 
+TEST_F(Clock, LeavingJustAfterTimeIsUpGoesToTheMenuNotTheResults) {
+    startRound();
+    run(3.5f + 60.2f);
+    ASSERT_EQ(seen({PEvent::GameOver}).size(), 1u);
+    Kelvane::instance()->changeStateTo(KelvaneState::Menu);
+    run(2);
+    EXPECT_TRUE(seen({PEvent::PrepareFanfare, PEvent::EnterPostGame}).empty());
+    EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Menu);
+}
+
 TEST_F(Clock, LeavingDuringTheCountdownStartsNoRoundInTheMenu) {
     startRound();
     run(1);
