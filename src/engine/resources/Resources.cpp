@@ -77,7 +77,10 @@ std::pair<fs::path, const LoaderEntry*> findFile(std::type_index type, const std
         fs::path file = state().root / (path + entry.ending);
         std::error_code error;
         // "Gold.mat.yaml" is a material even though ".yaml" alone would fit a template.
-        if (fs::is_regular_file(file, error) && entryFor(file) == &entry) return {std::move(file), &entry};
+        // Two classes may read one ending (".fnt": a text asset and a widget font); what counts
+        // is that no longer ending claims the file.
+        const LoaderEntry* best = fs::is_regular_file(file, error) ? entryFor(file) : nullptr;
+        if (best && best->ending == entry.ending) return {std::move(file), &entry};
     }
     return {};
 }
