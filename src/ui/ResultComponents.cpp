@@ -4,6 +4,7 @@
 #include "ui/banners/InGameMessage.h"
 #include "ui/chalkboard/ChalkBoards.h"
 #include "ui/coinview/CoinView.h"
+#include "ui/daily/ChalkboardMessage.h"
 #include "ui/results/ResultBestLabel.h"
 #include "ui/results/ResultCoinLabel.h"
 #include "ui/results/ResultDoubleLabel.h"
@@ -15,6 +16,7 @@ void registerResultComponents() {
     ComponentTypes::add<InGameMessage>("InGameMessage");
     ComponentTypes::add<AvatarHead>("AvatarHead");
     ComponentTypes::add<CoinView>("CoinView");
+    ComponentTypes::add<ChalkboardMessage>("ChalkboardMessage");
     ComponentTypes::add<GameObjectLiitutaulu>("GameObjectLiitutaulu");
     ComponentTypes::add<GameObjectLiitauluTWITTER>("GameObjectLiitauluTWITTER");
     ComponentTypes::add<DestroyIfNoTwitter>("DestroyIfNoTwitter");
