@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "toolkit/facade3d/T3D.h"
+#include "ui/menu/MainMenuView.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -34,6 +35,20 @@ constexpr vec3 InGameScale{0.5f};
 
 } // namespace
 
+void AvatarModule::placeInMenu() {
+    Transform* spawn = MainMenuView::getAvatarParentTransform();
+    if (!avatar || !spawn || avatar->transform().parent() == spawn) return;
+    // The spawn point lies on the menu canvas: the avatar joins the canvas's layer, so the
+    // canvas's camera draws it in front of the board (models and widgets share its depth test).
+    const vec3 scale = avatar->transform().localScale();
+    avatar->transform().setParent(spawn, false);
+    avatar->transform().setLocalPosition(vec3(0));
+    avatar->transform().setLocalRotation(quat{1, 0, 0, 0});
+    avatar->transform().setLocalScale(scale);
+    avatar->setLayerRecursively(spawn->object().layer());
+    inMenuPosition = avatar->transform().position();
+}
+
 Animation* AvatarModule::clips() const {
     return avatar ? avatar->getComponent<Animation>() : nullptr;
 }
@@ -45,7 +60,6 @@ float AvatarModule::clipLength(std::string_view _animation) const {
 }
 
 void AvatarModule::awake() {
-    Object* spawnPoint = World::current().find(SpawnPointPath);
     Object* made = T3D::instantiateRaw("Avatar");
     if (!made) {
         // Without its template the module stays registered but does nothing: every step below
@@ -58,13 +72,10 @@ void AvatarModule::awake() {
         const vec3 rest = camera->viewportToWorldPoint({0.5f, 0.8f, 0});
         restLookPosition = vec2(camera->worldToScreenPoint(rest));
     }
-    avatarHead = World::current().find(HeadPath);
-    if (!avatarHead) avatarHead = made->find("Armature/Bust/Head");
-    if (spawnPoint) made->transform().setParent(&spawnPoint->transform(), false);
-    made->transform().setLocalPosition(spawnPoint ? vec3(0) : inMenuPosition);
-    made->transform().setLocalScale(vec3(1));
-    inMenuPosition = made->transform().position();
-    originalScale = made->transform().localScale();
+    avatarHead = made->find("Armature/Bust/Head");
+    originalScale = made->transform().localScale(); // the template's: the canvas's units
+    made->transform().setPosition(inMenuPosition);
+    placeInMenu();
     made->transform().setLocalScale(vec3(0)); // unseen until the first walk-in
     if (Animation* animation = clips()) {
         for (std::string_view name : PlayOnce)
@@ -171,6 +182,7 @@ void AvatarModule::crossFadeQueuedAnimation(std::string_view _animation, float _
 Routine AvatarModule::transitionToMenu(bool transitionToFanfare) {
     crossFadeAnimation("menuTransitionOut", 0.1f);
     co_await seconds(clipLength("menuTransitionOut"));
+    placeInMenu(); // the canvas may have come after the avatar
     if (avatar) {
         avatar->transform().setPosition(inMenuPosition);
         avatar->transform().setLocalScale(originalScale);

@@ -18,11 +18,7 @@ class Animation;
 class AvatarModule : public AbstractModule {
 public:
     static constexpr std::string_view HeadPath = "Avatar/Armature/Bust/Head";
-    /// Where the main menu hangs the avatar, below the menu canvas.
-    static constexpr std::string_view SpawnPointPath =
-        "MenuCanvas/MainMenuView/Anchor_Center/Mid_Root/Avatar_ja_liitutaulu/AvatarHead_Spawnpoint";
-
-    /// World position of the avatar in the menu (under the spawn point once made).
+    /// World position of the avatar in the menu: at the main menu's avatar spawn point, once made.
     static inline engine::vec3 inMenuPosition{0, 0.9f, 2};
 
     void handleEvent(const PEventObject& thisEvent) override;
@@ -44,6 +40,8 @@ public:
     void update() override;
 
 private:
+    /// Hangs the avatar at the main menu's spawn point once there is one.
+    void placeInMenu();
     engine::Animation* clips() const;
     /// The clip's length in seconds; 0 when it is missing.
     float clipLength(std::string_view _animation) const;
