@@ -3,6 +3,7 @@
 #include "RufusFixture.h"
 #include "round/frenzy/Frenzy.h"
 #include "round/pickups/CollectableItem.h"
+#include "round/pickups/PowerUpItem.h"
 
 #include <glm/geometric.hpp>
 
@@ -46,17 +47,28 @@ TEST_F(Collecting, HisCollectorPicksUpWhatHeWalksIntoFromFloorToHead) {
     const vec3 ahead = glm::normalize(hold(r, {1, 0, 0}, 0.2f));
     const vec3 side = glm::cross(ahead, vec3{0, 1, 0});
     const vec3 at = r.transform().position();
-    // Floating pickups spin at head height, loose coins lie on the floor; one off his path stays.
-    Counter high, low, far;
-    pickup(at + ahead * 5.0f + vec3{0, 2.2f, 0}, high);
+    // A power-up as the spawn queue places one (it floats at head height), a loose coin on the
+    // floor beside his path, and a pickup well off his path, which stays.
+    int powerUps = 0;
+    struct Listener : engine::Handled {
+        int* count;
+        void on(PowerUpItem*) { ++*count; }
+    } listener;
+    listener.count = &powerUps;
+    PowerUpItem::collectedEvent.add(&listener, &Listener::on);
+    engine::Ref<Object> mug = engine::Template::load("Collectables/PowerupSpeed")
+                                  ->instantiate(at + ahead * 5.0f, engine::quat{1, 0, 0, 0});
+    Counter low, far;
     pickup(at + ahead * 5.0f + side + vec3{0, 0.4f, 0}, low);
     pickup(at + ahead * 5.0f + side * 8.0f + vec3{0, 2.2f, 0}, far);
     frames(2);
-    EXPECT_EQ(high.n + low.n, 0) << "nothing touches him yet";
+    EXPECT_EQ(powerUps + low.n, 0) << "nothing touches him yet";
     hold(r, {1, 0, 0}, 1.5f);
-    EXPECT_EQ(high.n, 1);
+    EXPECT_EQ(powerUps, 1);
+    EXPECT_FALSE(mug) << "a collected power-up goes";
     EXPECT_EQ(low.n, 1);
     EXPECT_EQ(far.n, 0);
+    PowerUpItem::collectedEvent.remove(&listener, &Listener::on);
 }
 
 TEST_F(Collecting, HisMagnetPullsLooseCoinsInWithinItsRadiusOnly) {
