@@ -52,6 +52,7 @@ void Game::registerEverything() {
     registerRoundTextComponents();
     registerEconomyComponents();
     registerTutorialComponents();
+    registerMissionComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();
