@@ -8,7 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Device.h"
 #include "progression/daily/DailyChallengeStringContainer.h"
-#include "progression/daily/DailyLetterSpawn.h"
+#include "round/letters/LetterSpawnInstruction.h"
 #include "round/powerups/SpawnQueue.h"
 #include "ui/text/NotificationTextParser.h"
 #include "world/rooms/Room.h"
@@ -202,7 +202,7 @@ std::string DailyChallengeModule::drawWord() {
 void DailyChallengeModule::onRoomChanged(int _room) {
     if (!isCurrentChallengeValid() || _room <= 1 || isCompleted() || !prevDestroyed) return;
     prevDestroyed = false;
-    SpawnQueue::push(makeLetterSpawnInstruction(getNextLetter()));
+    SpawnQueue::push(std::make_shared<LetterSpawnInstruction>(getNextLetter()));
 }
 
 void DailyChallengeModule::letterCollected() {

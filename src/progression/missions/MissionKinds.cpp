@@ -5,6 +5,8 @@
 #include "progression/daily/DailyChallengeModule.h"
 #include "progression/missions/MissionLinks.h"
 #include "round/game/GameModule.h"
+#include "round/pickups/CoinPickups.h"
+#include "round/pickups/PowerUpItem.h"
 #include "world/props/BaseProp.h"
 #include "world/rooms/NextRoomDoor.h"
 
@@ -93,12 +95,14 @@ void CollectCoinsMission::initializeDescriptions() {
 }
 
 void CollectCoinsMission::clear() {
-    MissionLinks::coinPickedUp.remove(this, &CollectCoinsMission::trackEvent);
+    CollectableCoin::coinPickedUp.remove(this, &CollectCoinsMission::trackEvent);
+    CollectableBouncyCoin::coinPickedUp.remove(this, &CollectCoinsMission::trackEvent);
 }
 
 void CollectCoinsMission::resetListeners() {
     clear();
-    MissionLinks::coinPickedUp.add(this, &CollectCoinsMission::trackEvent);
+    CollectableCoin::coinPickedUp.add(this, &CollectCoinsMission::trackEvent);
+    CollectableBouncyCoin::coinPickedUp.add(this, &CollectCoinsMission::trackEvent);
 }
 
 void CollectCoinsMission::trackEvent(int coinValue) {
@@ -166,16 +170,16 @@ void CollectPowerupsMission::initializeDescriptions() {
 }
 
 void CollectPowerupsMission::clear() {
-    MissionLinks::powerupCollected.remove(this, &CollectPowerupsMission::trackEvent);
+    PowerUpItem::collectedEvent.remove(this, &CollectPowerupsMission::trackEvent);
 }
 
 void CollectPowerupsMission::resetListeners() {
     clear();
-    MissionLinks::powerupCollected.add(this, &CollectPowerupsMission::trackEvent);
+    PowerUpItem::collectedEvent.add(this, &CollectPowerupsMission::trackEvent);
 }
 
-void CollectPowerupsMission::trackEvent(PowerupType powerup) {
-    if (!isTargetSpecific || powerup == targetType) setCount(count() + 1);
+void CollectPowerupsMission::trackEvent(PowerUpItem* powerup) {
+    if (!isTargetSpecific || (powerup && powerup->powerupType == targetType)) setCount(count() + 1);
     completeIfReached();
 }
 

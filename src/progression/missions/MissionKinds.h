@@ -13,6 +13,7 @@
 
 class BaseProp;
 class NextRoomDoor;
+class PowerUpItem;
 
 /// Coins picked up; one time in three per play.
 class CollectCoinsMission : public MissionTracker {
@@ -66,7 +67,7 @@ public:
     static std::shared_ptr<MissionTracker> deserialize(std::string_view _serializedData);
 
 private:
-    void trackEvent(PowerupType powerup);
+    void trackEvent(PowerUpItem* powerup);
 };
 
 /// Props of one kind broken; one time in three per play.

@@ -1,11 +1,9 @@
 /// What the missions hear from the round and the shop, and what they ask of the menus, in one
-/// place: the pickups' coin and power-up signals, the boosts armed for a round, the current
-/// weapon and its display name, and the banner queue. `connect` links the feeds to their
-/// sources once the game's components are registered; the trackers only ever see these.
+/// place: the boosts armed for a round, the current weapon and its display name, and the banner
+/// queue. `connect` links the boost feed to the round's start.
 #pragma once
 
 #include "core/persistence/BoostType.h"
-#include "core/persistence/PowerupType.h"
 #include "engine/base/Signal.h"
 #include "round/weapons/WeaponType.h"
 
@@ -23,10 +21,6 @@ public:
     /// Seconds a banner holds the queue; the fallback banner runs its callback after them.
     static constexpr float BannerHoldSeconds = 1.3f;
 
-    /// A coin picked up in a round, with the value the collect-coins missions count.
-    static inline engine::Signal<int> coinPickedUp;
-    /// A power-up picked up, with its kind.
-    static inline engine::Signal<PowerupType> powerupCollected;
     /// The boosts armed for a round, once at its start; empty when none is.
     static inline engine::Signal<std::span<const BoostType>> boostsArmed;
 

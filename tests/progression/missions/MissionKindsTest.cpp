@@ -4,6 +4,8 @@
 #include "progression/daily/DailyChallengeModule.h"
 #include "progression/missions/MissionKinds.h"
 #include "round/game/GameModule.h"
+#include "round/pickups/CoinPickups.h"
+#include "round/pickups/PowerUpItem.h"
 #include "world/rooms/NextRoomDoor.h"
 
 #include <functional>
@@ -22,6 +24,12 @@ protected:
     }
 };
 
+void powerup(PowerupType type) {
+    auto* item = engine::Object::create("PowerUp")->addComponent<PowerUpItem>();
+    item->powerupType = type;
+    PowerUpItem::collectedEvent.raise(item);
+}
+
 void boosts(std::vector<BoostType> armed) {
     MissionLinks::boostsArmed.raise(armed);
 }
@@ -33,11 +41,12 @@ TEST_F(MissionKindsTest, EachKindCountsWhatMatchesItsTargetAndStopsAtItsRequirem
         std::function<void()> signal;
         std::vector<int> counts; // after each signal
     } cases[] = {
-        {"0?10!20", [] { MissionLinks::coinPickedUp.raise(15); }, {15, 20}},
+        {"0?10!20", [] { CollectableBouncyCoin::coinPickedUp.raise(15); }, {15, 20}},
+        {"0?00!50", [] { CollectableCoin::coinPickedUp.raise(20); }, {20, 40, 50}},
         {"1?00!2", [] { NextRoomDoor::doorBroken.raise(nullptr); }, {1, 2}},
-        {"2?00!2!1!3", [] { MissionLinks::powerupCollected.raise(PowerupType::Disco); }, {0, 0}},
-        {"2?00!2!1!3", [] { MissionLinks::powerupCollected.raise(PowerupType::Freeze); }, {1, 2}},
-        {"2?00!3!0!0", [] { MissionLinks::powerupCollected.raise(PowerupType::Speed); }, {1, 2, 3}},
+        {"2?00!2!1!3", [] { powerup(PowerupType::Disco); }, {0, 0}},
+        {"2?00!2!1!3", [] { powerup(PowerupType::Freeze); }, {1, 2}},
+        {"2?00!3!0!0", [] { powerup(PowerupType::Speed); }, {1, 2, 3}},
         {"4?00!2!5", [] { GameModule::gameStarting.raise(); }, {0, 0}}, // the nerf bat in hand
         {"4?00!2!4", [] { GameModule::gameStarting.raise(); }, {1, 2}},
         {"5?00!2", [] { DailyChallengeModule::wordCompletedEvent.raise("CHALK", 100); }, {1, 2}},
@@ -67,7 +76,7 @@ TEST_F(MissionKindsTest, LeavingARoundResetsOnlyUnfinishedPerPlayMissions) {
     GameModule::exitGame.raise();
     EXPECT_EQ(perPlay->tracker->count(), 0);
     EXPECT_EQ(cumulative->tracker->count(), 30);
-    MissionLinks::coinPickedUp.raise(5);
+    CollectableBouncyCoin::coinPickedUp.raise(5);
     EXPECT_EQ(perPlay->tracker->count(), 5) << "listening again after the reset";
 }
 

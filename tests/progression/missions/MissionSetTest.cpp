@@ -3,6 +3,7 @@
 #include "MissionFixture.h"
 #include "engine/platform/Stores.h"
 #include "progression/missions/RankScoreMultiplier.h"
+#include "round/pickups/CoinPickups.h"
 #include "world/props/BaseProp.h"
 #include "world/props/PropType.h"
 
@@ -149,13 +150,13 @@ TEST_F(MissionSetTest, ACompleteStoredSetAlreadyRewardedIsNotRewardedAgain) {
 
 TEST_F(MissionSetTest, ProgressSavedWhenTheSetGoesReachesTheDisk) {
     start(Example);
-    MissionLinks::coinPickedUp.raise(30);
+    CollectableCoin::coinPickedUp.raise(30);
     engine::destroy(&set().object());
     frames(1);
     EXPECT_FALSE(MissionSet::isInitialized());
     engine::Stores::close(); // drops anything not flushed
     engine::Stores::open(folder / "save");
-    EXPECT_EQ(stored(), "0;042!100=3?10!5!6=6?00!3!1!2");
+    EXPECT_EQ(stored(), "0;0?042!100=3?10!5!6=6?00!3!1!2");
 }
 
 } // namespace
