@@ -73,7 +73,8 @@ void DailyChallengeModule::awake() {
     loadSavedChallengeDate();
     loadLetterCount();
     loadSavedChallengeWord();
-    const bool wordReadable = cleanWord(SaveManager::loadValueString(DataKeys::DAILY_CHALLENGE_WORD)).has_value();
+    const bool wordReadable =
+        cleanWord(SaveManager::loadValueString(DataKeys::DAILY_CHALLENGE_WORD)).has_value();
     const int64_t ticks = SaveManager::loadValueLong(DataKeys::DAILY_CHALLENGE_DATE);
     const bool damaged = !wordReadable || indexValue < 0 || ticks < 0 || ticks > maxTicks() ||
                          collectedLetterCount < 0 ||
@@ -96,17 +97,22 @@ void DailyChallengeModule::onDestroy() {
 
 void DailyChallengeModule::handleEvent(const PEventObject& thisEvent) {
     switch (thisEvent.m_event) {
-    case PEvent::EnterMenu: checkIfNeededNew(); break;
+    case PEvent::EnterMenu:
+        checkIfNeededNew();
+        break;
     case PEvent::EnterGame:
         checkIfNeededNew();
         if (!buildStringEvent.empty()) buildStringEvent.raise(currentWord, collectedLetterCount);
         break;
     case PEvent::ExitGame:
-    case PEvent::OldLetterRemoved: prevDestroyed = true; break;
+    case PEvent::OldLetterRemoved:
+        prevDestroyed = true;
+        break;
     case PEvent::LetterCollected:
         if (!isCompleted()) letterCollected();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -13,8 +13,9 @@ constexpr std::string_view CompletedText = "Mission completed";
 constexpr std::string_view CompletedSound = "MissionComplete";
 
 std::string upper(std::string _text) {
-    std::transform(_text.begin(), _text.end(), _text.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::transform(_text.begin(), _text.end(), _text.begin(), [](unsigned char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
     return _text;
 }
 
@@ -52,7 +53,8 @@ Mission* Mission::deserializeState(std::string_view _serializedState) {
     const auto number = MissionTracker::parseNumber(_serializedState.substr(0, at));
     const auto kind = number ? missionRuleTypeOf(*number) : std::nullopt;
     if (!kind) return nullptr;
-    std::shared_ptr<MissionTracker> restored = MissionTracker::deserializeState(*kind, _serializedState.substr(at + 1));
+    std::shared_ptr<MissionTracker> restored =
+        MissionTracker::deserializeState(*kind, _serializedState.substr(at + 1));
     if (!restored) return nullptr;
     Mission* mission = createRaw();
     mission->type = *kind;

@@ -30,7 +30,8 @@ std::string plural(std::string _singular, int _count) {
 
 /// The "!" piece `_index` of a stored tracker text (2 is the first of a kind's own fields).
 std::optional<int> field(std::string_view _serializedData, size_t _index) {
-    const auto parts = MissionTracker::pieces(_serializedData.substr(std::min<size_t>(1, _serializedData.size())));
+    const auto parts =
+        MissionTracker::pieces(_serializedData.substr(std::min<size_t>(1, _serializedData.size())));
     if (parts.size() <= _index) return std::nullopt;
     return MissionTracker::parseNumber(parts[_index]);
 }
@@ -42,34 +43,74 @@ template <class T> std::shared_ptr<T> readHead(MissionRuleType _type, std::strin
 
 template <class E> bool isNamed(int _value) {
     const auto& names = engine::EnumNames<E>::names;
-    return _value >= 0 && static_cast<size_t>(_value) < names.size() && !names[static_cast<size_t>(_value)].empty();
+    return _value >= 0 && static_cast<size_t>(_value) < names.size() &&
+           !names[static_cast<size_t>(_value)].empty();
 }
 
 constexpr BreakPropsMission::PropBreakMissionVariation CumulativeRows[] = {
-    {PropType::Chair, 10},           {PropType::Chair, 20},           {PropType::Chair, 30},
-    {PropType::Table, 10},           {PropType::Table, 20},           {PropType::Table, 30},
-    {PropType::FireExtinguisher, 3}, {PropType::FireExtinguisher, 5}, {PropType::FireExtinguisher, 10},
-    {PropType::Plant, 8},            {PropType::Plant, 16},           {PropType::Plant, 24},
-    {PropType::Shelf, 8},            {PropType::Shelf, 16},           {PropType::Shelf, 24},
-    {PropType::Locker, 8},           {PropType::Locker, 16},          {PropType::Locker, 24},
-    {PropType::Sink, 3},             {PropType::Sink, 4},             {PropType::Sink, 6},
-    {PropType::Chalkboard, 8},       {PropType::Chalkboard, 16},      {PropType::Chalkboard, 24},
-    {PropType::Clock, 3},            {PropType::Clock, 4},            {PropType::Clock, 6},
+    {PropType::Chair, 10},
+    {PropType::Chair, 20},
+    {PropType::Chair, 30},
+    {PropType::Table, 10},
+    {PropType::Table, 20},
+    {PropType::Table, 30},
+    {PropType::FireExtinguisher, 3},
+    {PropType::FireExtinguisher, 5},
+    {PropType::FireExtinguisher, 10},
+    {PropType::Plant, 8},
+    {PropType::Plant, 16},
+    {PropType::Plant, 24},
+    {PropType::Shelf, 8},
+    {PropType::Shelf, 16},
+    {PropType::Shelf, 24},
+    {PropType::Locker, 8},
+    {PropType::Locker, 16},
+    {PropType::Locker, 24},
+    {PropType::Sink, 3},
+    {PropType::Sink, 4},
+    {PropType::Sink, 6},
+    {PropType::Chalkboard, 8},
+    {PropType::Chalkboard, 16},
+    {PropType::Chalkboard, 24},
+    {PropType::Clock, 3},
+    {PropType::Clock, 4},
+    {PropType::Clock, 6},
 };
 
 // In one round fire extinguishers come in crowds, so their per-play amounts are the larger.
 constexpr BreakPropsMission::PropBreakMissionVariation SinglePlayRows[] = {
-    {PropType::Chair, 5},             {PropType::Chair, 10},            {PropType::Chair, 20},
-    {PropType::Table, 5},             {PropType::Table, 10},            {PropType::Table, 20},
-    {PropType::Computer, 5},          {PropType::Computer, 10},         {PropType::Computer, 20},
-    {PropType::Monitor, 5},           {PropType::Monitor, 10},          {PropType::Monitor, 20},
-    {PropType::Copier, 2},            {PropType::Copier, 3},            {PropType::FireExtinguisher, 10},
-    {PropType::FireExtinguisher, 20}, {PropType::FireExtinguisher, 30}, {PropType::Plant, 5},
-    {PropType::Plant, 10},            {PropType::Plant, 15},            {PropType::Shelf, 5},
-    {PropType::Shelf, 10},            {PropType::Shelf, 15},            {PropType::Locker, 5},
-    {PropType::Locker, 10},           {PropType::Sink, 2},              {PropType::Sink, 3},
-    {PropType::Chalkboard, 3},        {PropType::Chalkboard, 4},        {PropType::Chalkboard, 5},
-    {PropType::Clock, 2},             {PropType::Clock, 3},
+    {PropType::Chair, 5},
+    {PropType::Chair, 10},
+    {PropType::Chair, 20},
+    {PropType::Table, 5},
+    {PropType::Table, 10},
+    {PropType::Table, 20},
+    {PropType::Computer, 5},
+    {PropType::Computer, 10},
+    {PropType::Computer, 20},
+    {PropType::Monitor, 5},
+    {PropType::Monitor, 10},
+    {PropType::Monitor, 20},
+    {PropType::Copier, 2},
+    {PropType::Copier, 3},
+    {PropType::FireExtinguisher, 10},
+    {PropType::FireExtinguisher, 20},
+    {PropType::FireExtinguisher, 30},
+    {PropType::Plant, 5},
+    {PropType::Plant, 10},
+    {PropType::Plant, 15},
+    {PropType::Shelf, 5},
+    {PropType::Shelf, 10},
+    {PropType::Shelf, 15},
+    {PropType::Locker, 5},
+    {PropType::Locker, 10},
+    {PropType::Sink, 2},
+    {PropType::Sink, 3},
+    {PropType::Chalkboard, 3},
+    {PropType::Chalkboard, 4},
+    {PropType::Chalkboard, 5},
+    {PropType::Clock, 2},
+    {PropType::Clock, 3},
 };
 
 } // namespace
@@ -157,10 +198,18 @@ void CollectPowerupsMission::initializeDescriptions() {
     std::string target = "Powerup";
     if (isTargetSpecific) {
         switch (targetType) {
-        case PowerupType::Disco: target = "Disco ball"; break;
-        case PowerupType::Speed: target = "Energy drink"; break;
-        case PowerupType::Freeze: target = "Timestop"; break;
-        default: target = "Mushroom"; break;
+        case PowerupType::Disco:
+            target = "Disco ball";
+            break;
+        case PowerupType::Speed:
+            target = "Energy drink";
+            break;
+        case PowerupType::Freeze:
+            target = "Timestop";
+            break;
+        default:
+            target = "Mushroom";
+            break;
         }
     }
     targetDescriptor = plural(std::move(target), requiredCount());
@@ -202,10 +251,10 @@ std::shared_ptr<MissionTracker> CollectPowerupsMission::deserialize(std::string_
 
 // ---- BreakProps --------------------------------------------------------------------------------
 
-const std::span<const BreakPropsMission::PropBreakMissionVariation> BreakPropsMission::targetVariationsCumulative{
-    CumulativeRows};
-const std::span<const BreakPropsMission::PropBreakMissionVariation> BreakPropsMission::targetVariationsSinglePlay{
-    SinglePlayRows};
+const std::span<const BreakPropsMission::PropBreakMissionVariation>
+    BreakPropsMission::targetVariationsCumulative{CumulativeRows};
+const std::span<const BreakPropsMission::PropBreakMissionVariation>
+    BreakPropsMission::targetVariationsSinglePlay{SinglePlayRows};
 
 BreakPropsMission::BreakPropsMission() {
     const bool perPlay = oneInThree();
@@ -243,7 +292,8 @@ void BreakPropsMission::trackEvent(BaseProp* prop) {
 
 std::string BreakPropsMission::serialize(const MissionTracker& _mission) {
     const auto& self = static_cast<const BreakPropsMission&>(_mission);
-    return fmt::format("{}{}{}", defaultSerializer(self), SERIALIZATION_SEPARATOR, static_cast<int>(self.targetType));
+    return fmt::format("{}{}{}", defaultSerializer(self), SERIALIZATION_SEPARATOR,
+                       static_cast<int>(self.targetType));
 }
 
 std::shared_ptr<MissionTracker> BreakPropsMission::deserialize(std::string_view _serializedData) {
@@ -287,7 +337,8 @@ void PlayWithWeaponMission::trackEvent() {
 
 std::string PlayWithWeaponMission::serialize(const MissionTracker& _mission) {
     const auto& self = static_cast<const PlayWithWeaponMission&>(_mission);
-    return fmt::format("{}{}{}", defaultSerializer(self), SERIALIZATION_SEPARATOR, static_cast<int>(self.targetType));
+    return fmt::format("{}{}{}", defaultSerializer(self), SERIALIZATION_SEPARATOR,
+                       static_cast<int>(self.targetType));
 }
 
 std::shared_ptr<MissionTracker> PlayWithWeaponMission::deserialize(std::string_view _serializedData) {
@@ -344,10 +395,17 @@ void UseBoostMission::initializeDescriptions() {
     std::string target = "Boost";
     if (isTargetSpecific) {
         switch (targetType) {
-        case BoostType::EndBlast: target = "Final rage boost"; break;
-        case BoostType::ExtraTime: target = "Extra time boost"; break;
-        case BoostType::ExtraMultiplier: target = "Score multiplier boost"; break;
-        case BoostType::CoinMagnet: break;
+        case BoostType::EndBlast:
+            target = "Final rage boost";
+            break;
+        case BoostType::ExtraTime:
+            target = "Extra time boost";
+            break;
+        case BoostType::ExtraMultiplier:
+            target = "Score multiplier boost";
+            break;
+        case BoostType::CoinMagnet:
+            break;
         }
     }
     targetDescriptor = plural(std::move(target), requiredCount());
@@ -388,7 +446,8 @@ std::shared_ptr<MissionTracker> UseBoostMission::deserialize(std::string_view _s
     tracker->isTargetSpecific = *specific > 0;
     const auto allowed = std::span<const BoostType>(targetVariations);
     const auto stored = static_cast<BoostType>(*target);
-    tracker->targetType = ArrayTools::arrayContains(allowed, stored) ? stored : ArrayTools::getRandomFromArray(allowed);
+    tracker->targetType =
+        ArrayTools::arrayContains(allowed, stored) ? stored : ArrayTools::getRandomFromArray(allowed);
     tracker->initializeDescriptions();
     return tracker;
 }

@@ -100,7 +100,8 @@ class PlayWithWeaponMission : public MissionTracker {
 public:
     static constexpr std::array<int, 5> requirementVariations{1, 2, 3, 4, 5};
     static constexpr std::array<WeaponType, 5> requirementVariationsWeapons{
-        WeaponType::NerfBat, WeaponType::WoodenRuler, WeaponType::Broom, WeaponType::Guitar, WeaponType::FireAxe};
+        WeaponType::NerfBat, WeaponType::WoodenRuler, WeaponType::Broom, WeaponType::Guitar,
+        WeaponType::FireAxe};
 
     WeaponType targetType = WeaponType::DEFAULT;
 

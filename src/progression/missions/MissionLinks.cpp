@@ -42,17 +42,28 @@ WeaponType MissionLinks::currentWeapon() {
 
 std::string MissionLinks::weaponName(WeaponType _weapon) {
     switch (_weapon) {
-    case WeaponType::Guitar: return "Guitar";
-    case WeaponType::WoodenRuler: return "Wooden Ruler";
-    case WeaponType::NerfBat: return "Foam Bat";
-    case WeaponType::Broom: return "Broom";
-    case WeaponType::HockeyStick: return "Hockey Stick";
-    case WeaponType::FireAxe: return "Fire Axe";
-    case WeaponType::Bat: return "Baseball Bat";
-    case WeaponType::Katana: return "Katana";
-    case WeaponType::Pen: return "Giant Pen";
-    case WeaponType::Lightning: return "Lightning Blade";
-    case WeaponType::DEFAULT: break;
+    case WeaponType::Guitar:
+        return "Guitar";
+    case WeaponType::WoodenRuler:
+        return "Wooden Ruler";
+    case WeaponType::NerfBat:
+        return "Foam Bat";
+    case WeaponType::Broom:
+        return "Broom";
+    case WeaponType::HockeyStick:
+        return "Hockey Stick";
+    case WeaponType::FireAxe:
+        return "Fire Axe";
+    case WeaponType::Bat:
+        return "Baseball Bat";
+    case WeaponType::Katana:
+        return "Katana";
+    case WeaponType::Pen:
+        return "Giant Pen";
+    case WeaponType::Lightning:
+        return "Lightning Blade";
+    case WeaponType::DEFAULT:
+        break;
     }
     return "UNKNOWN";
 }

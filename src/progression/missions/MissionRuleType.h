@@ -19,8 +19,8 @@ enum class MissionRuleType {
 
 template <> struct engine::EnumNames<MissionRuleType> {
     static constexpr std::array<std::string_view, 7> names{
-        "CollectCoins", "BreakDoor", "CollectPowerups", "BreakProps", "PlayWithWeapon", "CompleteDailyWords",
-        "UseBoosts"};
+        "CollectCoins",   "BreakDoor",          "CollectPowerups", "BreakProps",
+        "PlayWithWeapon", "CompleteDailyWords", "UseBoosts"};
 };
 
 /// The kind of a stored number; nothing for a number no kind has.

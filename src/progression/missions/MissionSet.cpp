@@ -35,7 +35,8 @@ std::vector<std::string_view> split(std::string_view _text, char _separator) {
     size_t start = 0;
     while (true) {
         const size_t at = _text.find(_separator, start);
-        parts.push_back(_text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            _text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -60,7 +61,8 @@ void MissionSet::initializeMissionSet() {
     MissionSet* set = nullptr;
     if (!stored.empty()) {
         set = deserialize(stored);
-        if (!set) engine::log::warning("MissionData \"{}\" does not read back; a new mission set begins", stored);
+        if (!set)
+            engine::log::warning("MissionData \"{}\" does not read back; a new mission set begins", stored);
     }
     if (!set) {
         set = createSet();
@@ -72,6 +74,21 @@ void MissionSet::initializeMissionSet() {
     s_isCompleted = all;
     if (all && !was) completeMissionSet();
     s_isInitialized = true;
+    missionsUpdated.raise();
+}
+
+void MissionSet::onGameEvent(const PEventObject& _event) {
+    switch (_event.m_event) {
+    case PEvent::EnterSplash:
+        initializeMissionSet();
+        break;
+    case PEvent::EnterMenu:
+        if (s_isCompleted) resetNewMissions();
+        save();
+        break;
+    default:
+        break;
+    }
 }
 
 MissionSet* MissionSet::createSet() {
@@ -209,7 +226,8 @@ void MissionSet::completeMissionSet() {
 void MissionSet::rewardMissionSetCompletion(int _currentMissionSet) {
     if (_currentMissionSet <= RankScoreMultiplier::LAST_MULTIPLIER_REWARD_SET) {
         const int next = RankScoreMultiplier::calculateMultiplierForMissionSet(_currentMissionSet + 1);
-        MissionLinks::banner(std::string(SetClearText), fmt::format("{}X", next), false, &MissionSet::rewardMultiplier);
+        MissionLinks::banner(std::string(SetClearText), fmt::format("{}X", next), false,
+                             &MissionSet::rewardMultiplier);
     } else {
         MissionLinks::banner(std::string(SetClearText), fmt::format("${}", COIN_REWARD), false,
                              &MissionSet::rewardCoins);

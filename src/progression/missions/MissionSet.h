@@ -7,6 +7,7 @@
 /// "=" ("0;0?012!100=3?10!5!6=6?00!3!1!2"). A text that does not read back starts a new set.
 #pragma once
 
+#include "core/events/PEventObject.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -35,8 +36,8 @@ public:
     static constexpr int MISSION_AMOUNT = 3;
     static constexpr int COIN_REWARD = 100;
     static constexpr std::array<MissionRuleType, 7> allowedTypes{
-        MissionRuleType::CollectCoins, MissionRuleType::CollectPowerups,    MissionRuleType::BreakDoor,
-        MissionRuleType::BreakProps,   MissionRuleType::PlayWithWeapon,     MissionRuleType::CompleteDailyWords,
+        MissionRuleType::CollectCoins, MissionRuleType::CollectPowerups, MissionRuleType::BreakDoor,
+        MissionRuleType::BreakProps,   MissionRuleType::PlayWithWeapon,  MissionRuleType::CompleteDailyWords,
         MissionRuleType::UseBoosts};
 
     /// One slot's mission. The data stay after a completed mission's object is gone.
@@ -61,6 +62,9 @@ public:
 
     /// Loads the stored set, or makes a new one, once per run (the game's loading calls it).
     static void initializeMissionSet();
+    /// The set's share of the in-game module's bus work: loaded on EnterSplash; on EnterMenu a
+    /// completed set is replaced and the set saved. Calling it twice for an event does no harm.
+    static void onGameEvent(const PEventObject& _event);
     /// A new set in place of a completed one (on entering the menu).
     static void resetNewMissions();
     /// Writes the current set to "MissionData".

@@ -79,8 +79,8 @@ std::shared_ptr<MissionTracker> MissionTracker::deserializeState(MissionRuleType
 }
 
 std::string MissionTracker::defaultSerializer(const MissionTracker& _tracker) {
-    return fmt::format("{}{}{}{}", _tracker.clearAfterOnePlay ? '1' : '0', _tracker.m_count, SERIALIZATION_SEPARATOR,
-                       _tracker.m_requiredCount);
+    return fmt::format("{}{}{}{}", _tracker.clearAfterOnePlay ? '1' : '0', _tracker.m_count,
+                       SERIALIZATION_SEPARATOR, _tracker.m_requiredCount);
 }
 
 std::shared_ptr<MissionTracker> MissionTracker::defaultDeserializer(MissionRuleType _type,
@@ -134,7 +134,8 @@ void MissionTracker::completeIfReached() {
 std::string MissionTracker::getLongText() const {
     const std::string required = std::to_string(m_requiredCount);
     if (clearAfterOnePlay) return format(descriptionFormatLongOnePlay, {required, targetDescriptor});
-    return format(descriptionFormatLong, {required, targetDescriptor, std::to_string(m_requiredCount - m_count)});
+    return format(descriptionFormatLong,
+                  {required, targetDescriptor, std::to_string(m_requiredCount - m_count)});
 }
 
 std::string MissionTracker::getShortText() const {
@@ -164,7 +165,8 @@ std::vector<std::string_view> MissionTracker::pieces(std::string_view _serialize
     size_t start = 0;
     while (true) {
         const size_t at = _serializedData.find(SERIALIZATION_SEPARATOR, start);
-        out.push_back(_serializedData.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        out.push_back(_serializedData.substr(start, at == std::string_view::npos ? std::string_view::npos
+                                                                                 : at - start));
         if (at == std::string_view::npos) return out;
         start = at + 1;
     }

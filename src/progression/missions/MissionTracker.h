@@ -63,7 +63,8 @@ public:
     static std::shared_ptr<MissionTracker> create(MissionRuleType _type);
     static std::string serializeState(MissionRuleType _type, const MissionTracker& _tracker);
     /// A tracker read back (a reached count is cleared at once); nothing for a damaged text.
-    static std::shared_ptr<MissionTracker> deserializeState(MissionRuleType _type, std::string_view _serializedState);
+    static std::shared_ptr<MissionTracker> deserializeState(MissionRuleType _type,
+                                                            std::string_view _serializedState);
     static std::string defaultSerializer(const MissionTracker& _tracker);
     /// A fresh tracker of the kind with the stored head applied; nothing for a damaged head.
     static std::shared_ptr<MissionTracker> defaultDeserializer(MissionRuleType _type,

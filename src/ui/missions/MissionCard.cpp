@@ -37,8 +37,9 @@ void MissionCard::setAsIncomplete() {
 
 void MissionCard::setDescriptionText(const std::string& _text) {
     std::string shown = _text;
-    std::transform(shown.begin(), shown.end(), shown.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
     if (auto* label = descriptionLabel.get()) label->setText(std::move(shown));
 }
 

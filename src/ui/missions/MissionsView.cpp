@@ -36,6 +36,7 @@ void MissionsView::describe(engine::Fields& f) {
         .add("colorCoins", colorCoins);
     f.operation<&MissionsView::show>("show");
     f.operation<&MissionsView::hide>("hide");
+    f.operation<&MissionsView::onBackButton>("UI_close");
 }
 
 void MissionsView::awake() {

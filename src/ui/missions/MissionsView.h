@@ -41,6 +41,7 @@ public:
     void updateMissionStates();
     void setMissionState(int _missionIndex, bool _isCompleted);
     void updateLabel();
+    /// The back key and the panel's close button: closes it as the menu's missions button does.
     void onBackButton();
 
     void describe(engine::Fields& f) override;

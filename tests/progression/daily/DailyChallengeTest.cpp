@@ -26,9 +26,11 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         registerMissionComponents();
-        std::string list = "object: DailyChallengeStringData\ncomponents:\n  - DailyChallengeStringContainer:\n"
-                           "      challenges: [";
-        for (size_t i = 0; i < Words.size(); ++i) list += (i ? ", " : "") + Words[i];
+        std::string list =
+            "object: DailyChallengeStringData\ncomponents:\n  - DailyChallengeStringContainer:\n"
+            "      challenges: [";
+        for (size_t i = 0; i < Words.size(); ++i)
+            list += (i ? ", " : "") + Words[i];
         write("DailyChallenges/DailyChallengeStringData.yaml", list + "]\n");
         SaveManager::saveValue("RoundCount", 3);
     }
@@ -43,7 +45,9 @@ protected:
             if (const auto* coins = e.payload<CoinPEventObject>()) paid.push_back(coins->coinCount);
         };
     }
-    static coretest::ProbeModule& theProbe() { return *Kelvane::instance()->findModule<coretest::ProbeModule>(); }
+    static coretest::ProbeModule& theProbe() {
+        return *Kelvane::instance()->findModule<coretest::ProbeModule>();
+    }
     static DailyChallengeModule& daily() { return *DailyChallengeModule::instance(); }
     static void send(PEvent e) { Kelvane::dispatchEvent(PEventObject{e}); }
     /// The next day at the given hour, and the renewal check of entering the menu.
@@ -53,13 +57,15 @@ protected:
     }
     static void collectWord() {
         const size_t letters = daily().word().size();
-        for (size_t i = 0; i < letters; ++i) send(PEvent::LetterCollected);
+        for (size_t i = 0; i < letters; ++i)
+            send(PEvent::LetterCollected);
     }
     static int streak() { return SaveManager::loadValueInt("dc_cumulative"); }
     /// Letters queued for the rooms since the last call.
     static int queued() {
         int n = 0;
-        while (SpawnQueue::getNext()) ++n;
+        while (SpawnQueue::getNext())
+            ++n;
         return n;
     }
 
@@ -180,9 +186,10 @@ TEST_P(DamagedDailyStore, NeverCrashesAndDrawsTheDaysWordAnew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedDailyStore,
-                         ::testing::Values(Damage{"dc_word", "CH4LK", {}}, Damage{"dc_word", "\xC3\x84PFEL", {}},
-                                           Damage{"daily_collected", "", 99}, Damage{"daily_collected", "", -3},
-                                           Damage{"daily_date", "-5", {}},
+                         ::testing::Values(Damage{"dc_word", "CH4LK", {}},
+                                           Damage{"dc_word", "\xC3\x84PFEL", {}},
+                                           Damage{"daily_collected", "", 99},
+                                           Damage{"daily_collected", "", -3}, Damage{"daily_date", "-5", {}},
                                            Damage{"daily_date", "9223372036854775807", {}},
                                            Damage{"dc_rand", "", -7}));
 

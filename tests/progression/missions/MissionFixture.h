@@ -32,8 +32,8 @@ protected:
         CoreTest::SetUp();
         registerMissionComponents();
         SaveManager::saveValue("RoundCount", 3);
-        MissionLinks::showMessage = [this](const std::string& text, std::optional<std::string> boxed, bool check,
-                                           MissionLinks::BannerCallback callback) {
+        MissionLinks::showMessage = [this](const std::string& text, std::optional<std::string> boxed,
+                                           bool check, MissionLinks::BannerCallback callback) {
             banners.push_back({text, std::move(boxed), check, std::move(callback)});
         };
     }
@@ -46,7 +46,9 @@ protected:
     void start(const std::string& stored = "") {
         if (!stored.empty()) SaveManager::saveValue("MissionData", stored);
         makeController();
-        probe("probe");
+        probe("probe").react = [](coretest::ProbeModule&, const PEventObject& e) {
+            MissionSet::onGameEvent(e);
+        };
         ASSERT_GT(timeOf("probe", PEvent::EnterMenu), 0) << "the splash leads to the menu";
         MissionSet::initializeMissionSet();
     }
@@ -61,7 +63,8 @@ protected:
     static MissionTracker& tracker(int slot) { return *set().missions[static_cast<size_t>(slot)].tracker; }
     static std::set<MissionRuleType> kinds() {
         std::set<MissionRuleType> found;
-        for (const auto& slot : set().missions) found.insert(slot.type);
+        for (const auto& slot : set().missions)
+            found.insert(slot.type);
         return found;
     }
 

@@ -1,8 +1,9 @@
 // The seven mission kinds: what each counts and ignores, when it completes, the per-play reset,
 // their texts, and the kinds' own stored fields.
+#include "progression/missions/MissionKinds.h"
+
 #include "MissionFixture.h"
 #include "progression/daily/DailyChallengeModule.h"
-#include "progression/missions/MissionKinds.h"
 #include "round/game/GameModule.h"
 #include "round/pickups/CoinPickups.h"
 #include "round/pickups/PowerUpItem.h"
@@ -50,8 +51,16 @@ TEST_F(MissionKindsTest, EachKindCountsWhatMatchesItsTargetAndStopsAtItsRequirem
         {"4?00!2!5", [] { GameModule::gameStarting.raise(); }, {0, 0}}, // the nerf bat in hand
         {"4?00!2!4", [] { GameModule::gameStarting.raise(); }, {1, 2}},
         {"5?00!2", [] { DailyChallengeModule::wordCompletedEvent.raise("CHALK", 100); }, {1, 2}},
-        {"6?00!3!1!0", [] { boosts({BoostType::EndBlast, BoostType::ExtraMultiplier}); }, {1, 2, 3}},
-        {"6?00!3!0!0", [] { boosts({BoostType::EndBlast, BoostType::ExtraMultiplier}); }, {2, 3}},
+        {"6?00!3!1!0",
+         [] {
+             boosts({BoostType::EndBlast, BoostType::ExtraMultiplier});
+         },
+         {1, 2, 3}},
+        {"6?00!3!0!0",
+         [] {
+             boosts({BoostType::EndBlast, BoostType::ExtraMultiplier});
+         },
+         {2, 3}},
         {"6?00!3!0!0", [] { boosts({}); }, {0, 0}},
     };
     for (const auto& c : cases) {
@@ -126,11 +135,13 @@ TEST_F(MissionKindsTest, NewTrackersDrawFromTheirKindsTables) {
         const auto& table = coins->clearAfterOnePlay ? CollectCoinsMission::requirementVariationsPerPlay
                                                      : CollectCoinsMission::requirementVariations;
         EXPECT_NE(std::find(table.begin(), table.end(), coins->requiredCount()), table.end());
-        auto props = std::static_pointer_cast<BreakPropsMission>(MissionTracker::create(MissionRuleType::BreakProps));
+        auto props =
+            std::static_pointer_cast<BreakPropsMission>(MissionTracker::create(MissionRuleType::BreakProps));
         EXPECT_FALSE(PropNames::getName(props->targetType, 1).empty());
         auto weapon = std::static_pointer_cast<PlayWithWeaponMission>(
             MissionTracker::create(MissionRuleType::PlayWithWeapon));
-        EXPECT_NE(weapon->getShortText().find(MissionLinks::weaponName(weapon->targetType)), std::string::npos);
+        EXPECT_NE(weapon->getShortText().find(MissionLinks::weaponName(weapon->targetType)),
+                  std::string::npos);
         EXPECT_NE(MissionLinks::weaponName(weapon->targetType), "UNKNOWN");
         EXPECT_EQ(coins->count(), 0);
     }

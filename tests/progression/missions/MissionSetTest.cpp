@@ -26,7 +26,8 @@ TEST_F(MissionSetTest, StoredSetReadsBackCountsOnAndIsWrittenInTheSameForm) {
     start(Example);
     EXPECT_EQ(MissionSet::serialize(set()), Example);
     EXPECT_EQ(MissionSet::getMissionTextLong()[1], "Break 5 Chairs in one play.");
-    for (int i = 0; i < 4; ++i) breakProp(PropType::Chair);
+    for (int i = 0; i < 4; ++i)
+        breakProp(PropType::Chair);
     breakProp(PropType::Table);
     breakProp(PropType::DEFAULT);
     EXPECT_EQ(tracker(1).count(), 4) << "tables and props of no kind are not chairs";
@@ -62,12 +63,12 @@ TEST_F(MissionSetTest, ARewardFlagIsReadOnlyFromANonZeroNumberBeforeTheMissions)
 TEST_F(MissionSetTest, ADamagedStoreLogsAWarningAndStartsANewSet) {
     const char* damaged[] = {
         "garbage",
-        "0;9?012!100=3?10!5!6=6?00!3!1!2", // no such kind
-        "0;0?0x!100=3?10!5!6=6?00!3!1!2",  // a count that is no number
-        "0;0?012=3?10!5!6=6?00!3!1!2",     // the required count missing
-        "0;0?012!100=3?10!5=6?00!3!1!2",   // a prop mission without its prop
-        "0;0?012!100=3?10!5!6",            // two missions
-        "0;0?012!100==6?00!3!1!2",         // an empty mission
+        "0;9?012!100=3?10!5!6=6?00!3!1!2",  // no such kind
+        "0;0?0x!100=3?10!5!6=6?00!3!1!2",   // a count that is no number
+        "0;0?012=3?10!5!6=6?00!3!1!2",      // the required count missing
+        "0;0?012!100=3?10!5=6?00!3!1!2",    // a prop mission without its prop
+        "0;0?012!100=3?10!5!6",             // two missions
+        "0;0?012!100==6?00!3!1!2",          // an empty mission
         "0;0?012!100=3?10!5!99=6?00!3!1!2", // no such prop
     };
     for (const char* text : damaged) {
@@ -91,7 +92,8 @@ TEST_F(MissionSetTest, ANewSetNeverHoldsTwoMissionsOfOneKind) {
 
 TEST_F(MissionSetTest, CompletingSetOneInTheMenuRaisesTheRankAndStartsSetTwoWhenItsBannerShows) {
     start(Example);
-    for (int i = 0; i < 3; ++i) MissionSet::skipMission(i);
+    for (int i = 0; i < 3; ++i)
+        MissionSet::skipMission(i);
     EXPECT_TRUE(MissionSet::isCompleted());
     ASSERT_EQ(banners.size(), 4u) << "three mission banners, then the set's";
     EXPECT_EQ(banners[3].text, "MISSIONSET CLEAR");
@@ -110,7 +112,8 @@ TEST_F(MissionSetTest, ASetRewardedInARoundIsStoredRewardedSoARestartCannotPayIt
     SaveManager::saveValue("Coins", 10);
     start(Example);
     Kelvane::instance()->changeStateTo(KelvaneState::Game);
-    for (int i = 0; i < 3; ++i) MissionSet::skipMission(i);
+    for (int i = 0; i < 3; ++i)
+        MissionSet::skipMission(i);
     EXPECT_EQ(banners.back().boxed, "$100");
     showBanners();
     EXPECT_EQ(SaveManager::loadValueInt("Coins"), 110) << "paid at once, also in a round";
@@ -140,12 +143,14 @@ TEST_F(MissionSetTest, ACompleteUnrewardedStoredSetIsRewardedAtLoadingAndTheNewS
     EXPECT_EQ(MissionSet::getMissionStates(), (std::array<int, 3>{0, 0, 0}));
 }
 
-TEST_F(MissionSetTest, ACompleteStoredSetAlreadyRewardedIsNotRewardedAgain) {
+TEST_F(MissionSetTest, ACompleteStoredSetAlreadyRewardedIsNotRewardedAgainAndIsReplacedInTheMenu) {
     start("1;0?0100!100=3?15!5!6=6?03!3!1!2");
     showBanners();
     EXPECT_TRUE(banners.empty());
     EXPECT_EQ(SaveManager::loadValueInt("SetsCompleted"), 0);
-    EXPECT_TRUE(MissionSet::isCompleted());
+    EXPECT_FALSE(MissionSet::isCompleted());
+    EXPECT_EQ(MissionSet::getMissionStates(), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(stored().substr(0, 2), "0;");
 }
 
 TEST_F(MissionSetTest, ProgressSavedWhenTheSetGoesReachesTheDisk) {

@@ -1,10 +1,11 @@
 // The missions view: its set number and reward labels, the cards' skip prices, and skipping a
 // mission for coins.
+#include "ui/missions/MissionsView.h"
+
 #include "MissionFixture.h"
 #include "engine/widgets/UILabel.h"
 #include "progression/missions/RankScoreMultiplier.h"
 #include "ui/missions/MissionCard.h"
-#include "ui/missions/MissionsView.h"
 
 using namespace missiontest;
 
@@ -17,7 +18,9 @@ protected:
         engine::Object* root = engine::Object::create("MissionsView");
         root->setActive(false);
         auto* view = root->addComponent<MissionsView>();
-        auto label = [root](const char* name) { return engine::Object::create(name, root)->addComponent<engine::UILabel>(); };
+        auto label = [root](const char* name) {
+            return engine::Object::create(name, root)->addComponent<engine::UILabel>();
+        };
         view->countLabel = label("Count");
         view->rewardDescriptionLabel = label("RewardDescription");
         view->rewardValueLabel = label("RewardValue");
