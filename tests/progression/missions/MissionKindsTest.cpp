@@ -148,3 +148,20 @@ TEST_F(MissionKindsTest, NewTrackersDrawFromTheirKindsTables) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionKindsTest, BoostMissionsCountTheBoostsArmedWhenARoundStarts) {
+    start();
+    Mission* endBlast = mission("6?00!5!1!0");
+    Mission* any = mission("6?00!5!0!0");
+    GameModule::gameStarting.raise(); // nothing armed
+    EXPECT_EQ(any->tracker->count(), 0);
+    SaveManager::saveValue("endBlast", 1);
+    SaveManager::saveValue("scoreMultiplier", 1);
+    GameModule::gameStarting.raise();
+    EXPECT_EQ(endBlast->tracker->count(), 1);
+    EXPECT_EQ(any->tracker->count(), 2);
+}
+
+} // namespace
