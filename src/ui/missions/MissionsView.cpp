@@ -6,14 +6,10 @@
 #include "progression/missions/MissionSet.h"
 #include "progression/missions/RankScoreMultiplier.h"
 #include "toolkit/effects/ScreenDimmer.h"
-#include "ui/missions/MissionCard.h"
-
-#if __has_include("ui/back/BackStack.h")
 #include "ui/back/BackStack.h"
 #include "ui/back/QuitConfirmation.h"
 #include "ui/menu/MainMenuView.h"
-#define KRAAKEL_MENU_BACK_KEY 1
-#endif
+#include "ui/missions/MissionCard.h"
 
 #include <fmt/format.h>
 
@@ -53,9 +49,7 @@ void MissionsView::awake() {
 void MissionsView::onDestroy() {
     MissionSet::missionsUpdated.remove(this, &MissionsView::onMissionsUpdated);
     MissionSet::missionCompleted.remove(this, &MissionsView::onMissionCompleted);
-#ifdef KRAAKEL_MENU_BACK_KEY
     BackStack::onPressEvent.remove(this, &MissionsView::onBackButton);
-#endif
     if (s_instance.get() == this) s_instance = {};
     s_isShown = false;
 }
@@ -64,12 +58,10 @@ void MissionsView::show() {
     // The set is made while the game loads; a view opened before that finds it made here.
     MissionSet::initializeMissionSet();
     s_isShown = true;
-#ifdef KRAAKEL_MENU_BACK_KEY
     wasQuittingEnabledWhenShown = QuitConfirmation::isQuitEnabled();
     if (wasQuittingEnabledWhenShown) QuitConfirmation::disableQuittingWithBackButton();
     BackStack::onPressEvent.remove(this, &MissionsView::onBackButton);
     BackStack::onPressEvent.add(this, &MissionsView::onBackButton);
-#endif
     Kelvane::updateTouches = false;
     ScreenDimmer::hide();
     updateMissionStates();
@@ -77,25 +69,19 @@ void MissionsView::show() {
 }
 
 void MissionsView::hide() {
-#ifdef KRAAKEL_MENU_BACK_KEY
     BackStack::onPressEvent.remove(this, &MissionsView::onBackButton);
-#endif
     s_isShown = false;
     ScreenDimmer::show();
     object().setActive(false);
     Kelvane::updateTouches = true;
-#ifdef KRAAKEL_MENU_BACK_KEY
     if (wasQuittingEnabledWhenShown) QuitConfirmation::enableQuittingWithBackButton();
-#endif
 }
 
 void MissionsView::onBackButton() {
-#ifdef KRAAKEL_MENU_BACK_KEY
     if (MainMenuView* menu = MainMenuView::instance()) {
         menu->missionButtonPressed();
         return;
     }
-#endif
     hide();
 }
 

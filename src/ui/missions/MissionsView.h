@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/base/Maths.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "ui/menu/MenuPanel.h"
 
 #include <string_view>
 #include <vector>
@@ -15,7 +15,7 @@ class UILabel;
 }
 class MissionCard;
 
-class MissionsView : public engine::Component {
+class MissionsView : public MenuPanel {
 public:
     static constexpr std::string_view count_text = "MISSION SET NUMBER ";
     /// Sets before this one earn a higher multiplier; from it on they pay coins.
@@ -33,10 +33,12 @@ public:
     engine::Color colorCoins{1};
 
     static MissionsView* instance() { return s_instance.get(); }
-    static bool isShown() { return s_isShown; }
+    /// The view is open (there is one view; the pause and the menu root ask).
+    static bool isViewShown() { return s_isShown; }
 
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
+    bool isShown() const override { return s_isShown; }
     /// Every card and label from the mission set.
     void updateMissionStates();
     void setMissionState(int _missionIndex, bool _isCompleted);

@@ -5,6 +5,8 @@
 #include "MissionFixture.h"
 #include "engine/widgets/UILabel.h"
 #include "progression/missions/RankScoreMultiplier.h"
+#include "ui/back/BackStack.h"
+#include "ui/back/QuitConfirmation.h"
 #include "ui/missions/MissionCard.h"
 
 using namespace missiontest;
@@ -76,14 +78,14 @@ TEST_F(MissionsViewTest, OpeningTheViewListsTheSetInCapitalsAndTakesTheTouches) 
     start("0;0?012!100=3?15!5!6=6?00!3!1!2");
     MissionsView& view = makeView();
     view.show();
-    EXPECT_TRUE(MissionsView::isShown());
+    EXPECT_TRUE(MissionsView::isViewShown());
     EXPECT_FALSE(Kelvane::updateTouches);
     EXPECT_EQ(text(view.missions[0]->descriptionLabel), "COLLECT 100 COINS.\n88 LEFT.");
     EXPECT_TRUE(view.missions[0]->skipButtonParent->activeSelf());
     EXPECT_EQ(text(view.missions[0]->costLabel), "SKIP $200");
     EXPECT_FALSE(view.missions[1]->skipButtonParent->activeSelf()) << "a done mission has no skip";
     view.hide();
-    EXPECT_FALSE(MissionsView::isShown());
+    EXPECT_FALSE(MissionsView::isViewShown());
     EXPECT_TRUE(Kelvane::updateTouches);
 }
 
@@ -104,6 +106,24 @@ TEST_F(MissionsViewTest, ASkipNeedsThePriceInCoinsAndThenTakesIt) {
     EXPECT_EQ(MissionSet::getMissionStates()[2], 1);
     EXPECT_EQ(SaveManager::loadValueInt("Coins"), 0);
     EXPECT_FALSE(card.skipButtonParent->activeSelf()) << "the card ticks at once";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MissionsViewTest, TheBackKeyClosesTheViewAndQuittingRestsWhileItIsOpen) {
+    start();
+    MissionsView& view = makeView();
+    QuitConfirmation::enableQuittingWithBackButton();
+    view.show();
+    EXPECT_FALSE(QuitConfirmation::isQuitEnabled());
+    BackStack::onPressEvent.raise();
+    EXPECT_FALSE(MissionsView::isViewShown());
+    EXPECT_FALSE(view.object().activeSelf());
+    EXPECT_TRUE(QuitConfirmation::isQuitEnabled()) << "enabled again, as it was when the view opened";
+    BackStack::onPressEvent.raise();
+    EXPECT_FALSE(MissionsView::isViewShown()) << "a closed view does not answer the key";
 }
 
 } // namespace
