@@ -24,7 +24,8 @@ public:
     /// The boosts armed for a round, once at its start; empty when none is.
     static inline engine::Signal<std::span<const BoostType>> boostsArmed;
 
-    /// Queues a banner; the callback runs when it starts to show. Set by `connect`.
+    /// The in-game banner queue: queues a banner whose callback runs when it starts to show.
+    /// While it is unset, `banner` shows nothing and runs the callback on a timer of its own.
     static inline Banner showMessage;
 
     /// Links the feeds to the game's signals; safe to call again.
