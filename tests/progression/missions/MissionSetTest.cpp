@@ -165,3 +165,21 @@ TEST_F(MissionSetTest, ProgressSavedWhenTheSetGoesReachesTheDisk) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MissionSetTest, WithoutABannerQueueTheRewardStillComesOnceABannersTimeHasPassed) {
+    MissionLinks::showMessage = {};
+    start(Example);
+    for (int i = 0; i < 3; ++i)
+        MissionSet::skipMission(i);
+    frames(60);
+    EXPECT_EQ(SaveManager::loadValueInt("SetsCompleted"), 0);
+    frames(30);
+    EXPECT_EQ(SaveManager::loadValueInt("SetsCompleted"), 1);
+    EXPECT_FALSE(MissionSet::isCompleted());
+    frames(120);
+    EXPECT_EQ(SaveManager::loadValueInt("SetsCompleted"), 1) << "paid once";
+}
+
+} // namespace
