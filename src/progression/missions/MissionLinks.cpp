@@ -5,6 +5,7 @@
 #include "core/timing/Timer.h"
 #include "round/game/GameModule.h"
 #include "round/scoring/CurrentWeaponName.h"
+#include "ui/banners/InGameMessage.h"
 
 #include <array>
 #include <utility>
@@ -25,11 +26,28 @@ void reportArmedBoosts() {
     MissionLinks::boostsArmed.raise(armed);
 }
 
+void runLater(MissionLinks::BannerCallback _callback) {
+    if (_callback) Timer::doThisAndSelfDestruct(MissionLinks::BannerHoldSeconds, std::move(_callback));
+}
+
+// The game's banner queue skips a banner, callback and all, when no banner object is there at
+// its turn. A reward asked for before the banner exists (a set found complete while the game
+// loads) must not be lost that way, so it comes on a timer instead.
+void queueBanner(const std::string& _text, std::optional<std::string> _boxedText, bool _useCheckmark,
+                 MissionLinks::BannerCallback _callback) {
+    if (!InGameMessage::instanceObject()) {
+        runLater(std::move(_callback));
+        return;
+    }
+    InGameMessage::ShowMessage(_text, std::move(_boxedText), _useCheckmark, std::move(_callback));
+}
+
 } // namespace
 
 void MissionLinks::connect() {
     GameModule::gameStarting.remove(&reportArmedBoosts);
     GameModule::gameStarting.add(&reportArmedBoosts);
+    if (!showMessage) showMessage = &queueBanner;
 }
 
 WeaponType MissionLinks::currentWeapon() {
@@ -74,5 +92,5 @@ void MissionLinks::banner(const std::string& _text, std::optional<std::string> _
         showMessage(_text, std::move(_boxedText), _useCheckmark, std::move(_callback));
         return;
     }
-    if (_callback) Timer::doThisAndSelfDestruct(BannerHoldSeconds, std::move(_callback));
+    runLater(std::move(_callback));
 }

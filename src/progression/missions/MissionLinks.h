@@ -1,6 +1,7 @@
 /// What the missions hear from the round and the shop, and what they ask of the menus, in one
 /// place: the boosts armed for a round, the current weapon and its display name, and the banner
-/// queue. `connect` links the boost feed to the round's start.
+/// queue. `connect` links the boost feed to the round's start and the banners to the game's
+/// banner queue.
 #pragma once
 
 #include "core/persistence/BoostType.h"
@@ -24,8 +25,8 @@ public:
     /// The boosts armed for a round, once at its start; empty when none is.
     static inline engine::Signal<std::span<const BoostType>> boostsArmed;
 
-    /// The in-game banner queue: queues a banner whose callback runs when it starts to show.
-    /// While it is unset, `banner` shows nothing and runs the callback on a timer of its own.
+    /// Queues a banner whose callback runs when it starts to show: the game's banner queue once
+    /// `connect` ran. While it is unset, `banner` shows nothing and runs the callback on a timer.
     static inline Banner showMessage;
 
     /// Links the feeds to the game's signals; safe to call again.
