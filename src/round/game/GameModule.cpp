@@ -13,7 +13,7 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "progression/missions/RankScoreMultiplier.h"
+#include "progression/missions/MissionSet.h"
 #include "round/camera/GameCamera.h"
 #include "round/coins/CoinManager.h"
 #include "round/coins/CoinSpawner.h"
@@ -142,6 +142,8 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         load();
         break;
     case PEvent::EnterMenu: {
+        if (MissionSet::isCompleted()) MissionSet::resetNewMissions();
+        MissionSet::save();
         const bool unlocked = SaveManager::loadValueInt(DataKeys::ROUND_COUNT) + 1 > 0;
         PowerupSpawner::powerupsEnabled = unlocked;
         CoinSpawner::setCoinsAllowed(unlocked);
@@ -231,8 +233,8 @@ void GameModule::load() {
     self.addComponent<PowerupFreeze>();
     self.addComponent<StarMode>();
     self.addComponent<PowerupSpeed>();
-    // The rank multiplier follows the completed mission sets from the first round on.
-    RankScoreMultiplier::load();
+    // The stored missions, and with them the rank multiplier, from the first round on.
+    MissionSet::initializeMissionSet();
     // Last, and inside the EnterSplash delivery: the splash module goes on from here.
     Kelvane::dispatchEvent(PEventObject{PEvent::LoadStateGameComplete});
 }
