@@ -53,6 +53,7 @@ void Game::registerEverything() {
     registerMenuComponents();
     registerEconomyComponents();
     registerTutorialComponents();
+    registerShopComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

@@ -5,3 +5,5 @@
 void registerEconomyComponents();
 /// The first-round tutorial.
 void registerTutorialComponents();
+/// The gear shop and the room packs; also points the room chain at the selected packs.
+void registerShopComponents();
