@@ -30,10 +30,11 @@ protected:
         };
         timeOf("probe", last, 5);
     }
+    /// The codes in order, without the frenzy's build-up reports (a new first room resets it).
     std::vector<PEvent> events() const {
         std::vector<PEvent> codes;
         for (const Moment& m : moments)
-            codes.push_back(m.event);
+            if (m.event != PEvent::SetFrenzyBuildup) codes.push_back(m.event);
         return codes;
     }
     const Moment& at(PEvent event) const {

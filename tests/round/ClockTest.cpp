@@ -23,8 +23,8 @@ protected:
     /// Into the game state, then StartCountdown as the tutorial module sends it on later rounds.
     void startRound() {
         Kelvane::instance()->changeStateTo(KelvaneState::Game);
-        run(0.5f);
-        send(PEvent::StartCountdown);
+        // A later round: the tutorial module starts the countdown a frame after EnterGame.
+        timeOf("probe", PEvent::StartCountdown);
     }
     TimerModule& clock() { return *module<TimerModule>(); }
     std::vector<int> ticks;
@@ -122,6 +122,16 @@ TEST_F(Clock, LeavingAPausedRoundFreesTheGameTimersAndKeepsTheClockStopped) {
     EXPECT_EQ(rang, 1) << "the timer runs again in the menu";
     EXPECT_FLOAT_EQ(clock().secondsLeft(), left);
     EXPECT_TRUE(seen({PEvent::GameOver}).empty());
+}
+
+TEST_F(Clock, LeavingJustAfterTimeIsUpGoesToTheMenuNotTheResults) {
+    startRound();
+    run(3.5f + 60.2f);
+    ASSERT_EQ(seen({PEvent::GameOver}).size(), 1u);
+    Kelvane::instance()->changeStateTo(KelvaneState::Menu);
+    run(2);
+    EXPECT_TRUE(seen({PEvent::PrepareFanfare, PEvent::EnterPostGame}).empty());
+    EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Menu);
 }
 
 TEST_F(Clock, LeavingDuringTheCountdownStartsNoRoundInTheMenu) {

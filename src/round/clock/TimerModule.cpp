@@ -65,6 +65,7 @@ void TimerModule::handleEvent(const PEventObject& thisEvent) {
         m_roundRunning = false;
         stopRoutine(m_countdownRoutine);
         stopRoutine(m_showRoutine);
+        stopRoutine(m_gameOverRoutine);
         startRoutine(hide());
         break;
     case PEvent::StartGame:
@@ -77,7 +78,7 @@ void TimerModule::handleEvent(const PEventObject& thisEvent) {
     case PEvent::GameOver:
         paused = true;
         m_roundRunning = false;
-        startRoutine(gameOver());
+        m_gameOverRoutine = startRoutine(gameOver());
         break;
     case PEvent::Pause:
         paused = true;

@@ -59,4 +59,6 @@ private:
     // Stopped when the round is left, so a countdown cut short never starts a round in the menu.
     engine::RoutineHandle m_countdownRoutine;
     engine::RoutineHandle m_showRoutine;
+    // Stopped too: a round left in the moments after zero goes to the menu, not the results.
+    engine::RoutineHandle m_gameOverRoutine;
 };

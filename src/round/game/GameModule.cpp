@@ -6,20 +6,28 @@
 #include "core/persistence/SaveManager.h"
 #include "core/timing/Timer.h"
 #include "engine/base/Time.h"
+#include "engine/particles/ParticleSystem.h" // the particle pools need it whole
 #include "engine/physics/Physics.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "progression/missions/RankScoreMultiplier.h"
 #include "round/camera/GameCamera.h"
 #include "round/coins/CoinManager.h"
 #include "round/coins/CoinSpawner.h"
+#include "round/controls/ControllerGroup.h"
 #include "round/frenzy/Frenzy.h"
 #include "round/player/Player.h"
+#include "round/player/PlayerCharacter.h"
+#include "round/player/PlayerMovement.h"
+#include "round/player/PlayerParts.h"
 #include "round/powerups/PowerupFreeze.h"
 #include "round/powerups/PowerupSpawner.h"
 #include "round/powerups/PowerupSpeed.h"
 #include "round/powerups/SpawnQueue.h"
+#include "round/scoring/CurrentWeaponName.h"
 #include "round/scoring/GameScores.h"
+#include "toolkit/facade3d/T3D.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"
 #include "world/damage/DamagePoint.h"
@@ -42,6 +50,24 @@ constexpr float LowTierDebrisSoundGap = 0.5f; // seconds between two debris soun
 constexpr float DebrisSoundGap = 0.05f;
 constexpr float VendingCoinGap = 0.01f; // seconds between two coins from a vending machine
 constexpr int TutorialRound = 1;        // "RoundCount" while the first round is played
+
+// Where the headwear sits on Rufus's head bone, set once for the character's proportions.
+constexpr engine::vec3 AccessoryPosition{0.3173093f, 0.02191686f, 0.3211567f};
+constexpr engine::quat AccessoryRotation{-0.0003944021f, 0.9966882f, 0.01326059f, 0.08022941f}; // w, x, y, z
+constexpr float AccessoryScale = 2.197655f;
+
+/// The headwear of the chosen outfit: the nerd (also the outfit of a player who never chose
+/// one) wears his cap, the others nothing on the head.
+std::string_view headwearOfCurrentOutfit() {
+    constexpr int Nerd = 1;
+    const int outfit = SaveManager::loadValueInt(DataKeys::OUTFIT_SELECTED);
+    return outfit == 0 || outfit == Nerd ? "RapperCap" : "";
+}
+
+PlayerCharacter* characterOf(const Player* player) {
+    engine::Object* character = player ? player->character.get() : nullptr;
+    return character ? character->getComponent<PlayerCharacter>() : nullptr;
+}
 
 bool lowTier() {
     return TheDevice::performanceTier() == 1;
@@ -109,6 +135,7 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         gameIsPaused = false;
         inTutorialMode = false;
         activateCharacters();
+        controlAttention();
         gameStarting.raise();
         break;
     case PEvent::GameOver:
@@ -131,6 +158,7 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         activateCharacters();
         break;
     case PEvent::EnterTutorial:
+        if (GameCamera* camera = cameraController()) camera->zoomToSpawnPoint();
         inTutorialMode = true;
         break;
     case PEvent::StartTutorial:
@@ -219,7 +247,12 @@ void GameModule::loadRoomSetup() {
         }
         resetCharacter();
     }
-    notifyScene("OnEnterIngame"); // the camera glides to Rufus
+    if (GameCamera* camera = cameraController()) {
+        camera->zoomToSpawnPoint();
+        camera->zoomToPlayer();
+        camera->followPlayer = true;
+    }
+    notifyScene("OnEnterIngame");
 }
 
 void GameModule::exitRound() {
@@ -232,13 +265,90 @@ void GameModule::exitRound() {
     SpawnQueue::Clear();
     notifyScene("OnExitIngame");
     exitGame.raise();
+    clearAttackAttention();
+    clearMovementAttention();
     destroyCharacters();
 }
 
 void GameModule::resetCharacter() {
     destroyCharacters();
     createCharacters();
+    UpdateAccessory(headwearOfCurrentOutfit());
+    UpdateWeapon(static_cast<WeaponType>(CurrentWeaponName::type()));
     deactivateCharacters(); // Rufus stands without controls until StartGame
+}
+
+void GameModule::UpdateAccessory(std::string_view _accessoryObjectName) {
+    if (_accessoryObjectName.empty() || players.empty()) return;
+    const engine::Object* character = players.front()->character.get();
+    const auto* head =
+        character ? character->getComponentInChildren<PlayerCharacterAccessory>(true) : nullptr;
+    if (!head || !head->headObject) return;
+    engine::Object* accessory = T3D::instantiate(_accessoryObjectName);
+    if (!accessory) return;
+    accessory->setLayer(0);
+    engine::Transform& worn = accessory->transform();
+    const engine::vec3 scale = worn.localScale();
+    const engine::vec3 position = worn.localPosition();
+    const engine::quat rotation = worn.localRotation();
+    engine::Object* holder = engine::Object::create("accessoryTransform");
+    holder->transform().setParent(&head->headObject->transform(), false);
+    worn.setParent(&holder->transform(), false);
+    worn.setLocalScale(scale);
+    worn.setLocalPose(position, rotation);
+    holder->transform().setLocalPose(AccessoryPosition, AccessoryRotation);
+    holder->transform().setLocalScale(engine::vec3(AccessoryScale));
+}
+
+void GameModule::UpdateWeapon(WeaponType _weaponType) {
+    if (PlayerCharacter* character = players.empty() ? nullptr : characterOf(players.front()))
+        character->SetWeapon(_weaponType);
+}
+
+void GameModule::controlAttention() {
+    if (players.empty()) return;
+    ControllerGroup* controls = players.front()->controllerGroup.get();
+    if (!controls) return;
+    controls->attentionAttack();
+    controls->attentionMove();
+    if (PlayerCharacter* character = characterOf(players.front())) {
+        character->attackEvent.remove(this, &GameModule::clearAttackAttention);
+        character->attackEvent.add(this, &GameModule::clearAttackAttention);
+        if (PlayerMovement* movement = character->getComponent<PlayerMovement>()) {
+            movement->startMovingEvent.remove(this, &GameModule::clearMovementAttention);
+            movement->startMovingEvent.add(this, &GameModule::clearMovementAttention);
+        }
+    }
+}
+
+void GameModule::clearAttackAttention() {
+    if (players.empty()) return;
+    if (ControllerGroup* controls = players.front()->controllerGroup.get())
+        controls->clearAttentionAndHideAttack();
+    if (PlayerCharacter* character = characterOf(players.front()))
+        character->attackEvent.remove(this, &GameModule::clearAttackAttention);
+}
+
+void GameModule::clearMovementAttention() {
+    if (players.empty()) return;
+    if (ControllerGroup* controls = players.front()->controllerGroup.get()) controls->stopMoveAttention();
+    if (PlayerCharacter* character = characterOf(players.front()))
+        if (PlayerMovement* movement = character->getComponent<PlayerMovement>())
+            movement->startMovingEvent.remove(this, &GameModule::clearMovementAttention);
+}
+
+void GameModule::clearAttentionListeners() {
+    if (players.empty() || !players.front()->controllerGroup) return;
+    if (PlayerCharacter* character = characterOf(players.front())) {
+        character->attackEvent.remove(this, &GameModule::clearAttackAttention);
+        if (PlayerMovement* movement = character->getComponent<PlayerMovement>())
+            movement->startMovingEvent.remove(this, &GameModule::clearMovementAttention);
+    }
+}
+
+void GameModule::clearControllerAttention() {
+    clearAttackAttention();
+    clearMovementAttention();
 }
 
 void GameModule::createCharacters() {
@@ -248,6 +358,7 @@ void GameModule::createCharacters() {
 }
 
 void GameModule::destroyCharacters() {
+    clearAttentionListeners();
     for (Player* player : players) {
         player->removeControls();
         player->destroyCharacter();
@@ -260,6 +371,7 @@ void GameModule::activateCharacters() {
 }
 
 void GameModule::deactivateCharacters() {
+    clearAttentionListeners();
     for (Player* player : players)
         player->removeControls();
 }

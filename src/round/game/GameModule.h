@@ -18,6 +18,7 @@
 
 class GameCamera;
 #include "round/player/Player.h"
+#include "round/weapons/WeaponType.h"
 class Room;
 
 class GameModule : public AbstractModule {
@@ -57,6 +58,16 @@ public:
     /// Controls for every player that has none.
     void activateCharacters();
     void deactivateCharacters();
+    /// Hangs the named 3D template under player 0's head; nothing for an empty name.
+    void UpdateAccessory(std::string_view _accessoryObjectName);
+    /// Puts a weapon of that kind in player 0's hand.
+    void UpdateWeapon(WeaponType _weaponType);
+    /// Makes the hit button and the joystick bounce until each is first used this round.
+    void controlAttention();
+    void clearAttackAttention();
+    void clearMovementAttention();
+    void clearAttentionListeners();
+    void clearControllerAttention();
     GameCamera* cameraController() const;
     /// Cheaper hits and debris sounds on the lowest tier.
     static void optimizeEffectPerfomance();

@@ -17,6 +17,10 @@ std::string CurrentWeaponName::nameOf(int weaponType) {
 }
 
 std::string CurrentWeaponName::get() {
+    return nameOf(type());
+}
+
+int CurrentWeaponName::type() {
     const std::string stored = SaveManager::loadValueString(DataKeys::WEAPON_DATA_SERIALIZED);
     const auto colon = stored.find(':');
     int type = DefaultWeaponType;
@@ -25,5 +29,5 @@ std::string CurrentWeaponName::get() {
         const auto [end, error] = std::from_chars(stored.data(), stored.data() + colon, parsed);
         if (error == std::errc{} && end == stored.data() + colon) type = parsed;
     }
-    return nameOf(type);
+    return type;
 }

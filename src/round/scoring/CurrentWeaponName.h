@@ -10,6 +10,8 @@ public:
     static constexpr int DefaultWeaponType = 4; // NerfBat
 
     static std::string get();
+    /// The chosen weapon type's value.
+    static int type();
     /// The enumerator name of a weapon type value; "DEFAULT" for an unknown one.
     static std::string nameOf(int weaponType);
 };
