@@ -38,6 +38,7 @@ void registerMenuComponents() {
     ComponentTypes::add<VarnoButton>("VarnoButton");
     ComponentTypes::add<WidgetToggleButton>("WidgetToggleButton");
     ComponentTypes::add<ToggleColorOnToggle>("ToggleColorOnToggle");
+    ComponentTypes::add<ChangeColorOnToggle>("ChangeColorOnToggle");
     ComponentTypes::add<WaitSpinnerUI>("WaitSpinnerUI");
     ComponentTypes::add<SelectSplashSize>("SelectSplashSize");
     ComponentTypes::add<SplashTitleSprite>("SplashTitleSprite");

@@ -28,7 +28,9 @@ public:
     void onDestroy() override {
         if (instance.get() == this) instance = nullptr;
     }
-    void describe(engine::Fields& f) override { f.operation<&MenuNavigationButton::UI_onPress>("UI_onPress"); }
+    void describe(engine::Fields& f) override {
+        f.operation<&MenuNavigationButton::UI_onPress>("UI_onPress");
+    }
 
 protected:
     static inline engine::Ref<Self> instance;

@@ -23,14 +23,15 @@ void QuitConfirmation::onBackButtonPress() {
     if (!isQuittingEnabled) return;
     BackStack::onPressEvent.remove(&QuitConfirmation::onBackButtonPress);
     listenToAlert(true);
-    engine::Alert::show({Title, Message, QuitLabel, CancelLabel}, [](const std::optional<std::string>& chosen) {
-        if (!s_listeningToAlert) return;
-        if (chosen) {
-            quitDialogHandling(*chosen);
-        } else {
-            quitDialogCancelHandling();
-        }
-    });
+    engine::Alert::show({Title, Message, QuitLabel, CancelLabel},
+                        [](const std::optional<std::string>& chosen) {
+                            if (!s_listeningToAlert) return;
+                            if (chosen) {
+                                quitDialogHandling(*chosen);
+                            } else {
+                                quitDialogCancelHandling();
+                            }
+                        });
 }
 
 void QuitConfirmation::quitDialogCancelHandling() {

@@ -4,9 +4,8 @@
 /// audio module stores and applies.
 #pragma once
 
-#include "engine/widgets/UISprite.h"
 #include "engine/scene/Component.h"
-
+#include "engine/widgets/UISprite.h"
 
 class MuteButton : public engine::Component {
 public:

@@ -3,15 +3,14 @@
 /// whose label can be set. What each sends is set in the scene.
 #pragma once
 
-#include "engine/widgets/UIButton.h"
-#include "engine/widgets/UILabel.h"
-#include "engine/widgets/UISprite.h"
 #include "core/controller/KelvaneState.h"
 #include "core/events/PEvent.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/UIButton.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UISprite.h"
 
 #include <string>
-
 
 /// Sends `dispatchWhenPressed` when tapped (the pause button sends Pause); None sends nothing.
 class VarnoPEventButton : public engine::Component {

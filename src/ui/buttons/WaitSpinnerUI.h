@@ -2,9 +2,8 @@
 /// one full cycle every 2 / `speed` seconds of game time.
 #pragma once
 
-#include "engine/widgets/UISprite.h"
 #include "engine/scene/Component.h"
-
+#include "engine/widgets/UISprite.h"
 
 enum class FillPhase { Filling = 0, Emptying = 1 };
 

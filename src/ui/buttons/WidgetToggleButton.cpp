@@ -1,5 +1,6 @@
 #include "ui/buttons/WidgetToggleButton.h"
 
+#include "engine/render/Material.h"
 #include "engine/widgets/UITweens.h"
 
 void WidgetToggleButton::OnClick() {
@@ -47,4 +48,19 @@ void ToggleColorOnToggle::onToggle(bool toggle) {
 void ToggleColorOnToggle::describe(engine::Fields& f) {
     f.add("targetObject", targetObject).add("targetObject2", targetObject2).add("colorTargets", colorTargets);
     f.add("tweenTime", tweenTime);
+}
+
+void ChangeColorOnToggle::awake() {
+    m_renderer = getComponent<engine::MeshRenderer>();
+    m_button = getComponent<WidgetToggleButton>();
+    if (WidgetToggleButton* b = m_button.get()) b->buttonToggled.add(this, &ChangeColorOnToggle::onToggle);
+}
+
+void ChangeColorOnToggle::onDestroy() {
+    if (WidgetToggleButton* b = m_button.get()) b->buttonToggled.remove(this, &ChangeColorOnToggle::onToggle);
+}
+
+void ChangeColorOnToggle::onToggle(bool toggled) {
+    if (engine::MeshRenderer* r = m_renderer.get())
+        r->material().setColor(toggled ? ToggledColor : UntoggledColor);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Maths.h"
 #include "engine/base/Signal.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -35,7 +36,25 @@ struct ToggleColorableGameObject {
     /// Nothing calls these two.
     void tweenColorOn(float tweenTime) const;
     void tweenColorOff(float tweenTime) const;
-    void describe(engine::Fields& f) { f.add("targetObject", targetObject).add("colorOn", colorOn).add("colorOff", colorOff); }
+    void describe(engine::Fields& f) {
+        f.add("targetObject", targetObject).add("colorOn", colorOn).add("colorOff", colorOff);
+    }
+};
+
+/// Tints the model of a room-pack toggle: white while toggled, grey while not; the model keeps its
+/// own colour until the first toggle.
+class ChangeColorOnToggle : public engine::Component {
+public:
+    static constexpr engine::Color ToggledColor{1, 1, 1, 1};
+    static constexpr engine::Color UntoggledColor{0.5f, 0.5f, 0.5f, 1};
+
+    void onToggle(bool toggled);
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    engine::Ref<WidgetToggleButton> m_button;
+    engine::Ref<engine::MeshRenderer> m_renderer;
 };
 
 /// Tweens the colours of `colorTargets` after the toggle on its own object.

@@ -46,7 +46,9 @@ DialogView* DialogView::createFrom(std::string_view templatePath, bool exactlyAt
         return nullptr;
     }
     engine::Transform& t = made->transform();
-    t.setParent(VarnoDialogUIRoot::getDialogRoot(), true);
+    // The template's own placement is taken as a place on the dialog root: a template made in
+    // the world at its origin would otherwise land far off the canvas.
+    t.setParent(VarnoDialogUIRoot::getDialogRoot(), false);
     if (exactlyAtFront) {
         t.setLocalPosition({0, 0, FrontDepth});
     } else {

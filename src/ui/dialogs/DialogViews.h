@@ -4,15 +4,14 @@
 /// view's events for the dialog object that owns the view.
 #pragma once
 
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/UIInput.h"
 #include "engine/widgets/UILabel.h"
-#include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
 
 #include <string>
 #include <string_view>
-
 
 /// What every dialog view has: a title, a description, and its own removal.
 class DialogView : public engine::Component {
@@ -89,7 +88,9 @@ public:
 class VarnoOneButtonDialogUI : public DialogView {
 public:
     static constexpr std::string_view TemplatePath = "Views/VarnoOneButtonDialogUI";
-    static VarnoOneButtonDialogUI* create() { return createView<VarnoOneButtonDialogUI>(TemplatePath, false); }
+    static VarnoOneButtonDialogUI* create() {
+        return createView<VarnoOneButtonDialogUI>(TemplatePath, false);
+    }
 
     engine::Ref<engine::UILabel> buttonLabel;
     engine::Signal<> positiveEvent;

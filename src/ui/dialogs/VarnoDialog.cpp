@@ -5,8 +5,8 @@
 VarnoDialog::VarnoDialog(std::string _positiveButton, std::string _negativeButton)
     : positive(std::move(_positiveButton)), negative(std::move(_negativeButton)) {}
 
-void VarnoDialog::showDialog(const std::string& _title, const std::string& _message, const std::string& _positive,
-                             const std::string& _negative) {
+void VarnoDialog::showDialog(const std::string& _title, const std::string& _message,
+                             const std::string& _positive, const std::string& _negative) {
     positive = _positive;
     negative = _negative;
     if (!dialogUI) {
@@ -129,7 +129,8 @@ void VarnoDialogNote::show(const std::string& _title, const std::string& _messag
 }
 
 void VarnoDialogNote::inputHandler() {
-    if (VarnoOneButtonDialogUI* v = dialogUI.get()) v->positiveEvent.remove(this, &VarnoDialogNote::inputHandler);
+    if (VarnoOneButtonDialogUI* v = dialogUI.get())
+        v->positiveEvent.remove(this, &VarnoDialogNote::inputHandler);
     BackStack::cancelCurrentCallback();
     closeView();
     dismissedEvent.raise();
@@ -167,7 +168,8 @@ void VarnoDialogWait::setMessage(const std::string& _newMessage) {
 
 void VarnoDialogWait::releaseInput() {
     if (!isCancellable) return;
-    if (VarnoWaitDialogUI* v = dialogUI.get()) v->canceledEvent.remove(this, &VarnoDialogWait::cancelInputHandler);
+    if (VarnoWaitDialogUI* v = dialogUI.get())
+        v->canceledEvent.remove(this, &VarnoDialogWait::cancelInputHandler);
     BackStack::cancelCurrentCallback();
 }
 

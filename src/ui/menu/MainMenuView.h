@@ -3,14 +3,14 @@
 /// hidden at creation. Play goes straight into the first round, and through the gear shop after.
 #pragma once
 
-#include "engine/scene/Transform.h"
 #include "engine/scene/Component.h"
-
+#include "engine/scene/Transform.h"
 
 class MainMenuView : public engine::Component {
 public:
     /// Below the menu canvas: where the menu avatar's head goes.
-    static constexpr const char* AvatarSpawnPath = "MainMenuView/Anchor_Center/Mid_Root/Avatar_ja_liitutaulu/AvatarHead_Spawnpoint";
+    static constexpr const char* AvatarSpawnPath =
+        "MainMenuView/Anchor_Center/Mid_Root/Avatar_ja_liitutaulu/AvatarHead_Spawnpoint";
     /// Seconds before the first coin-gift poll, and between polls.
     static constexpr float PollDelay = 0.5f;
     static constexpr float PollInterval = 1.0f;

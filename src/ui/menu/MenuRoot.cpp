@@ -65,7 +65,8 @@ void MenuRoot::eventDelivered(const PEventObject& e) {
     // module does the same when it arrives; both calls are harmless twice over.
     if (e.m_event == PEvent::EnterMenu) {
         if (MainMenuView* view = MainMenuView::instance()) view->ShowView();
-        if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) > 0) QuitConfirmation::enableQuittingWithBackButton();
+        if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) > 0)
+            QuitConfirmation::enableQuittingWithBackButton();
     } else if (e.m_event == PEvent::ExitMenu) {
         if (MainMenuView* view = MainMenuView::instance()) view->HideView(false);
         QuitConfirmation::disableQuittingWithBackButton();
@@ -96,7 +97,10 @@ void MenuRoot::HideDailyWordView() {
 void MenuRoot::describe(engine::Fields& f) {
     f.add("missionsView", missionsView).add("screenDimmer", screenDimmer).add("screenFlasher", screenFlasher);
     f.add("screenBorderFlasher", screenBorderFlasher).add("labelColorActive", labelColorActive);
-    f.add("labelColorDisabled", labelColorDisabled).add("backButton", backButton).add("forwardButton", forwardButton);
+    f.add("labelColorDisabled", labelColorDisabled)
+        .add("backButton", backButton)
+        .add("forwardButton", forwardButton);
     f.add("RoompacksRoot", RoompacksRoot).add("dailyWordView", dailyWordView);
     f.add("muteButtonInstance", muteButtonInstance);
+    f.operation<&MenuRoot::ShowMissions>("ShowMissions").operation<&MenuRoot::ShowDailyWord>("ShowDailyWord");
 }

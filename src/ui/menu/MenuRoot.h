@@ -4,18 +4,16 @@
 /// whole canvas with it.
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "core/events/PEventObject.h"
 #include "engine/base/Maths.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
-
-#include "ui/back/MenuNavigationButton.h"
-#include "ui/menu/MenuPanel.h"
-#include "ui/buttons/MuteButton.h"
 #include "toolkit/effects/ScreenBorderFlasher.h"
 #include "toolkit/effects/ScreenDimmer.h"
 #include "toolkit/effects/ScreenFlasher.h"
-
+#include "ui/back/MenuNavigationButton.h"
+#include "ui/buttons/MuteButton.h"
+#include "ui/menu/MenuPanel.h"
 
 class MenuRoot : public engine::Component {
 public:

@@ -2,11 +2,10 @@
 /// quality between "HI-Q" (tier 3) and "LOW-Q" (tiers 1 and 2), reloading the game.
 #pragma once
 
-#include "engine/widgets/UILabel.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/UILabel.h"
 
 #include <string>
-
 
 class VersionUI : public engine::Component {
 public:

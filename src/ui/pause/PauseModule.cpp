@@ -10,7 +10,8 @@ void PauseModule::awake() {
 PauseView* PauseModule::pauseView() {
     // Looked up again when missing: a reloaded scene brings a new menu canvas.
     if (!m_pauseView) {
-        if (engine::Object* o = engine::World::current().find(PauseViewPath)) m_pauseView = o->getComponent<PauseView>();
+        if (engine::Object* o = engine::World::current().find(PauseViewPath))
+            m_pauseView = o->getComponent<PauseView>();
     }
     return m_pauseView.get();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/modules/AbstractModule.h"
-
 #include "ui/pause/PauseView.h"
 
 class PauseModule : public AbstractModule {

@@ -16,7 +16,8 @@ void setActive(const engine::Ref<engine::Object>& object, bool active) {
 } // namespace
 
 void PauseView::awake() {
-    if (engine::Object* pause = pauseObject.get()) pauseButton = pause->getComponentInChildren<VarnoPEventButton>(true);
+    if (engine::Object* pause = pauseObject.get())
+        pauseButton = pause->getComponentInChildren<VarnoPEventButton>(true);
 }
 
 void PauseView::start() {

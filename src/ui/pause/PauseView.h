@@ -6,7 +6,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
 #include "ui/buttons/SceneButtons.h"
 
 class PauseView : public engine::Component {

@@ -20,7 +20,9 @@ void SelectSplashSize::awake() {
     engine::UITexture* widget = getComponent<engine::UITexture>();
     if (!widget) return;
     const std::string path = texturePathFor(tex, engine::Screen::width(), engine::Screen::height());
-    widget->setTexture(engine::Resources::exists<engine::Texture>(path) ? engine::Resources::load<engine::Texture>(path) : nullptr);
+    widget->setTexture(engine::Resources::exists<engine::Texture>(path)
+                           ? engine::Resources::load<engine::Texture>(path)
+                           : nullptr);
 }
 
 void DisableUI::start() {

@@ -4,14 +4,13 @@
 /// the others are there for scenes that want them.
 #pragma once
 
-#include "engine/render/Texture.h"
-#include "engine/widgets/UISprite.h"
 #include "core/modules/AbstractModule.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/UISprite.h"
 
 #include <memory>
 #include <string>
-
 
 /// Puts the splash picture on the texture widget of its object: `tex` on screens whose larger
 /// side is 1024 pixels or more, else its "-low" version.

@@ -2,9 +2,8 @@
 /// away (0.3 s) and it is gone 0.51 s later, as the game leaves the splash.
 #pragma once
 
-#include "engine/widgets/UISprite.h"
 #include "engine/scene/Component.h"
-
+#include "engine/widgets/UISprite.h"
 
 class SplashTitleSprite : public engine::Component {
 public:
