@@ -180,7 +180,8 @@ RoomPackView::createButtons(const std::vector<RoomPackData*>& _data) {
             engine::Object* lock = RoomLock_prefab->instantiate(row);
             lock->transform().setLocalPosition(position);
             lock->transform().setLocalScale(engine::vec3(1));
-            for (engine::UIDragScrollView* drag : lock->getComponentsInChildren<engine::UIDragScrollView>(true))
+            for (engine::UIDragScrollView* drag :
+                 lock->getComponentsInChildren<engine::UIDragScrollView>(true))
                 drag->setScrollView(scroll);
             if (RoomPackLock* l = lock->getComponent<RoomPackLock>()) m_locks.emplace_back(l);
         }

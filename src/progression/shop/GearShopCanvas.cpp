@@ -1,13 +1,35 @@
 #include "progression/shop/GearShopCanvas.h"
 
+#include "core/controller/Kelvane.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/UIRoot.h"
 #include "progression/roompacks/RoomPackView.h"
+#include "progression/shop/GearShopModule.h"
 #include "progression/shop/GearShopTabs.h"
 #include "progression/shop/ShopTutorialView.h"
 #include "progression/shop/UpgradeView.h"
+#include "progression/shop/WeaponView.h"
 
 RoomPackView* GearShopCanvas::roomPackView() {
     GearShopCanvas* canvas = instance();
     return canvas ? canvas->m_roomPackView.get() : nullptr;
+}
+
+engine::Object* GearShopCanvas::host() {
+    if (engine::World::exists())
+        if (engine::Object* menu = engine::World::current().find(MenuCanvasName);
+            menu && menu->getComponent<engine::UIRoot>())
+            return menu;
+    GearShopCanvas* canvas = instance();
+    return canvas ? &canvas->object() : nullptr;
+}
+
+void GearShopCanvas::adopt(engine::Object& _screen) {
+    engine::Object* target = host();
+    if (!target || _screen.parent() == target) return;
+    _screen.transform().setParent(&target->transform(), false);
+    if (const engine::UIRoot* root = target->getComponent<engine::UIRoot>())
+        _screen.setLayerRecursively(root->layer());
 }
 
 void GearShopCanvas::awake() {
@@ -20,6 +42,14 @@ void GearShopCanvas::awake() {
 }
 
 void GearShopCanvas::start() {
+    std::vector<engine::Object*> screens;
+    for (engine::Transform* child : transform().children())
+        screens.push_back(&child->object());
+    if (const Kelvane* game = Kelvane::instance())
+        if (const GearShopModule* shop = game->findModule<GearShopModule>())
+            if (WeaponView* weapons = shop->weaponView.get()) screens.push_back(&weapons->object());
+    for (engine::Object* screen : screens)
+        adopt(*screen);
     // Hidden at the start, which stores every pack's state once.
     if (RoomPackView* view = m_roomPackView.get()) view->Hide();
 }

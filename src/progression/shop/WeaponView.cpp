@@ -5,12 +5,14 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIScrollView.h"
+#include "progression/shop/GearShopCanvas.h"
 #include "progression/shop/WeaponCard.h"
 
 #include <algorithm>
 
 WeaponView* WeaponView::createPrefabInstance() {
-    engine::Object* canvas = engine::World::exists() ? engine::World::current().find(CANVAS_PATH) : nullptr;
+    // Before the shop's canvas has started this is none; the canvas then adopts the view.
+    engine::Object* canvas = GearShopCanvas::instance() ? GearShopCanvas::host() : nullptr;
     auto prefab = engine::Template::load(PREFAB_PATH);
     if (!prefab) return nullptr;
     engine::Object* view = prefab->instantiate(canvas);

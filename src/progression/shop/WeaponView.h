@@ -17,8 +17,6 @@ class WeaponCard;
 class WeaponView : public engine::Component {
 public:
     static constexpr std::string_view PREFAB_PATH = "Views/WeaponView";
-    /// Where the view goes: the shop's canvas.
-    static constexpr std::string_view CANVAS_PATH = "ShopCanvas";
 
     engine::Color bgSelected{1};
     engine::Color bgUnselected{1};
@@ -33,7 +31,7 @@ public:
     /// In buying order: the index is the card's place in it.
     std::vector<engine::Ref<WeaponCard>> weaponCards;
 
-    /// Instantiates the template under the shop's canvas (local position 0, scale 1).
+    /// Instantiates the template under the shop's host canvas (local position 0, scale 1).
     static WeaponView* createPrefabInstance();
 
     void show();
