@@ -71,7 +71,7 @@ TEST_F(RoomPacks, BuyingAPackChargesItSelectsItOpensTheFirstLockAndFeedsTheChain
     run(0.1f);
 
     EXPECT_EQ(heard().coinChanges, std::vector<int>{-price});
-    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 1000 - price);
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), coinsAtEntry - price);
     EXPECT_EQ(SaveManager::loadValueInt("PackGym"), 2) << "a purchase is stored at once";
     EXPECT_TRUE(gym.isToggled());
     EXPECT_EQ(GearShopCanvas::roomPackView()->getLocks().size(), 3u)
@@ -110,7 +110,7 @@ TEST_F(RoomPacks, SwitchingIsStoredWhenTheTabIsLeftAndTheRoomsComeWithTheNextRou
 }
 
 TEST_F(RoomPacks, TooFewCoinsForAPackAsksNothing) {
-    startGame(3, 100);
+    startGame(3, 10);
     openRoomsTab();
     button("PackGym").OnClick();
     EXPECT_FALSE(RoomPackToggleButton::ongoingConfirmationDialog.isOpen());

@@ -93,10 +93,13 @@ protected:
             game->frame(FrameSeconds, false);
         }
     }
-    /// Into the shop (0.8 s from the menu), with its tabs and view built.
+    /// Into the shop (0.8 s from the menu), with its tabs and view built. What was heard before
+    /// is forgotten and the balance noted: the menu may have paid out a reward meanwhile.
     void enterShop(float settle = 1) {
         Kelvane::instance()->changeStateTo(KelvaneState::Shop);
         run(0.8f + settle);
+        heard() = {};
+        coinsAtEntry = SaveManager::loadValueInt("Coins");
     }
     void pressBack() {
         engine::Input::beginFrame();
@@ -129,6 +132,7 @@ protected:
         return std::find(all.begin(), all.end(), e) != all.end();
     }
 
+    int coinsAtEntry = 0;
     std::vector<std::pair<std::string, int>> presets;
     std::vector<std::pair<std::string, std::string>> textPresets;
     std::filesystem::path save;

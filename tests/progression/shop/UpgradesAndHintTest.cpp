@@ -68,7 +68,7 @@ TEST_F(ShopTest, BuyingTheLastLevelMaxesTheCardAndStoresIt) {
     EXPECT_EQ(magnet.levelLabel->color(), magnet.colorTextMaxed);
     EXPECT_EQ(shown(magnet.costLabel), "(hidden)");
     EXPECT_EQ(heard().boughtFor.size(), static_cast<size_t>(magnet.maxLevel));
-    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 100000 - spent);
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), coinsAtEntry - spent);
     EXPECT_EQ(SaveManager::loadValueInt("PowDisco"), 0);
 }
 

@@ -40,7 +40,7 @@ TEST_F(ShopTest, BuyingTheNextWeaponChargesItsPriceOnceAndChoosesIt) {
     run(0.1f);
 
     EXPECT_EQ(heard().boughtFor, std::vector<int>{price});
-    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 1000 - price);
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), coinsAtEntry - price);
     EXPECT_NE(std::find(heard().effectSounds.begin(), heard().effectSounds.end(), "WeaponUnlock"),
               heard().effectSounds.end());
     EXPECT_EQ(SaveManager::loadValueString("weapondata"),
@@ -80,7 +80,7 @@ TEST_F(ShopTest, CancelAndTheBackKeyCloseTheQuestionAndLeaveTheShopAsItWas) {
     EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Shop) << "and only the question";
 
     EXPECT_TRUE(heard().boughtFor.empty());
-    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 1000);
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), coinsAtEntry);
     EXPECT_EQ(SaveManager::loadValueString("weapondata"), "");
     EXPECT_EQ(card(1).currentState, State::Purchaseable);
     pressBack();
@@ -99,7 +99,7 @@ TEST_F(ShopTest, ChoosingAnOwnedWeaponStoresOnlyTheChoice) {
     EXPECT_EQ(card(0).currentState, State::Available);
     EXPECT_EQ(card(3).currentState, State::Purchaseable);
     EXPECT_TRUE(heard().boughtFor.empty());
-    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 1000);
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), coinsAtEntry);
     const size_t presses = heard().played.size();
     card(2).UI_OnPressed();
     ASSERT_EQ(heard().played.size(), presses + 1);
