@@ -3,6 +3,7 @@
 #include "ShopFixture.h"
 #include "progression/shop/ParticleSweep.h"
 #include "progression/shop/WeaponData.h"
+#include "progression/shop/WeaponManager.h"
 
 namespace shoptest {
 namespace {
@@ -23,6 +24,14 @@ TEST_F(ShopTest, AFreshStoreOwnsTheNerfBatAndOffersTheNextWeapon) {
         EXPECT_EQ(card(i).currentState, State::Locked) << i;
         EXPECT_EQ(costOf(i), "(hidden)") << i;
     }
+}
+
+TEST_F(ShopTest, WeaponNamesComeFromTheListsCards) {
+    startGame();
+    WeaponManager::initialize();
+    EXPECT_EQ(WeaponManager::getName(WeaponType::Katana), "KATANA");
+    EXPECT_EQ(WeaponManager::getName(WeaponType::NerfBat), "NERF BAT");
+    EXPECT_EQ(WeaponManager::getName(WeaponType::DEFAULT), "UNKNOWN");
 }
 
 TEST_F(ShopTest, BuyingTheNextWeaponChargesItsPriceOnceAndChoosesIt) {
