@@ -199,8 +199,13 @@ RoomPackView::createButtons(const std::vector<RoomPackData*>& _data) {
     }
     for (size_t i = 0; i < m_locks.size() && i < LOCK_THRESHOLDS.size(); ++i)
         if (RoomPackLock* lock = m_locks[i].get()) lock->HowManyToUnlock = LOCK_THRESHOLDS[i];
+    // A row built while its scene is still being made wakes its locks later: they are told the
+    // count here rather than left to learn it when they wake.
     for (const engine::Ref<RoomPackLock>& lock : m_locks)
-        if (RoomPackLock* l = lock.get()) l->CheckMyState(true);
+        if (RoomPackLock* l = lock.get()) {
+            l->RoomsUnlocked = RoomPackData::unlockedCount;
+            l->CheckMyState(true);
+        }
     return made;
 }
 

@@ -109,6 +109,15 @@ TEST_F(RoomPacks, SwitchingIsStoredWhenTheTabIsLeftAndTheRoomsComeWithTheNextRou
     EXPECT_FALSE(inTheRoomBag("RoomLoader_TeachersLounge")) << "switched off: out of the bag";
 }
 
+TEST_F(RoomPacks, ALockWhoseCountIsReachedWhenTheRowIsBuiltGoesSilently) {
+    presets = {{"PackGym", 2}};
+    startGame();
+    EXPECT_EQ(RoomPackData::unlockedCount, 2);
+    EXPECT_EQ(GearShopCanvas::roomPackView()->getLocks().size(), 3u);
+    EXPECT_EQ(std::count(heard().effectSounds.begin(), heard().effectSounds.end(), "Success"), 0);
+    EXPECT_EQ(Room::selectedPacks().size(), 1u) << "a stored selection is in play from the start";
+}
+
 TEST_F(RoomPacks, TooFewCoinsForAPackAsksNothing) {
     startGame(3, 10);
     openRoomsTab();
