@@ -55,6 +55,7 @@ void Game::registerEverything() {
     registerEconomyComponents();
     registerTutorialComponents();
     registerMissionComponents();
+    registerShopComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();
