@@ -52,6 +52,7 @@ void Game::registerEverything() {
     registerRoundTextComponents();
     registerEconomyComponents();
     registerTutorialComponents();
+    registerBoostComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

@@ -5,3 +5,5 @@
 void registerEconomyComponents();
 /// The first-round tutorial.
 void registerTutorialComponents();
+/// Boosts, outfits and the coin gift.
+void registerBoostComponents();
