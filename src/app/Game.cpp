@@ -50,6 +50,7 @@ void Game::registerEverything() {
     registerPlayerComponents();
     registerPickupComponents();
     registerRoundTextComponents();
+    registerMenuComponents();
     registerEconomyComponents();
     registerTutorialComponents();
     registerBoostComponents();

@@ -3,3 +3,5 @@
 
 /// The round's texts: effect and score texts and the text helpers.
 void registerRoundTextComponents();
+/// The menu canvas: menu root, main menu, back key, dialogs, pause, buttons and splash.
+void registerMenuComponents();

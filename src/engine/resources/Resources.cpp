@@ -76,8 +76,10 @@ std::pair<fs::path, const LoaderEntry*> findFile(std::type_index type, const std
         if (entry.type != type) continue;
         fs::path file = state().root / (path + entry.ending);
         std::error_code error;
-        // "Gold.mat.yaml" is a material even though ".yaml" alone would fit a template.
-        if (fs::is_regular_file(file, error) && entryFor(file) == &entry) return {std::move(file), &entry};
+        // "Gold.mat.yaml" is a material even though ".yaml" alone would fit a template; two types
+        // that read the same ending (a font description as a font and as plain text) both may.
+        if (fs::is_regular_file(file, error) && entryFor(file)->ending.size() == entry.ending.size())
+            return {std::move(file), &entry};
     }
     return {};
 }

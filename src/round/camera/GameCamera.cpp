@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "round/camera/SceneLookup.h"
 #include "round/game/GameModule.h"
 #include "round/player/Player.h"
 
@@ -31,15 +32,20 @@ void GameCamera::describe(engine::Fields& f) {
 }
 
 void GameCamera::awake() {
-    if (!engine::World::exists()) return;
-    if (engine::Object* found = engine::World::current().find(CameraObjectName)) {
-        m_cameraObject = found;
-        cam = found->getComponent<engine::Camera>();
-    }
+    findCamera();
 }
 
 void GameCamera::start() {
+    // A scene still being built may not show its later objects to a look-up yet.
+    if (!m_cameraObject) findCamera();
     zoomToMenu();
+}
+
+void GameCamera::findCamera() {
+    if (engine::Object* found = SceneLookup::find(CameraObjectName)) {
+        m_cameraObject = found;
+        cam = found->getComponent<engine::Camera>();
+    }
 }
 
 void GameCamera::onDestroy() {
@@ -56,12 +62,16 @@ void GameCamera::zoomToMenu() {
 }
 
 void GameCamera::zoomToPlayer() {
-    if (!playerRef && GameModule::instance && !GameModule::instance->players.empty())
-        playerRef = GameModule::instance->players.front();
+    // Player 0 is asked for anew each time: the round rebuilds its records, and a record kept
+    // from an earlier round would be gone.
+    Player* followed = playerRef;
+    if (!followed && GameModule::instance && !GameModule::instance->players.empty())
+        followed = GameModule::instance->players.front();
     engine::Object* point = cameraPointPlayer.get();
     engine::vec3 target = point ? point->transform().position() : engine::vec3{0};
-    if (playerRef)
-        if (engine::Object* character = playerRef->character.get()) target += character->transform().position();
+    if (followed)
+        if (engine::Object* character = followed->character.get())
+            target += character->transform().position();
     cameraTargetPosition = target;
     if (point) cameraTargetRotation = point->transform().rotation();
     movementDamping = rotationDamping = PlayerDamping;
@@ -71,7 +81,8 @@ void GameCamera::zoomToPlayer() {
 void GameCamera::zoomToSpawnPoint() {
     engine::vec3 target = cameraPointPlayer ? cameraPointPlayer->transform().position() : engine::vec3{0};
     if (engine::World::exists())
-        if (engine::Object* spawn = engine::World::current().find(SpawnPointName)) target += spawn->transform().position();
+        if (engine::Object* spawn = engine::World::current().find(SpawnPointName))
+            target += spawn->transform().position();
     cameraTargetPosition = target;
     movementDamping = PlayerDamping;
     isInterpolatingMovement = true;
@@ -95,7 +106,8 @@ void GameCamera::update() {
     if (!camera) return;
     engine::Transform& t = camera->transform();
     // Without the controller (a bare scene) nothing measures the constant time.
-    const float dt = ConstantTime::deltaTime() > 0 ? ConstantTime::deltaTime() : engine::Time::unscaledDeltaTime();
+    const float dt =
+        ConstantTime::deltaTime() > 0 ? ConstantTime::deltaTime() : engine::Time::unscaledDeltaTime();
     if (isInterpolatingMovement) {
         const float k = std::min(dt * movementDamping, 1.0f);
         const engine::vec3 next = glm::mix(t.position(), cameraTargetPosition, k);
@@ -107,9 +119,11 @@ void GameCamera::update() {
         engine::quat from = t.rotation();
         engine::quat to = cameraTargetRotation;
         if (glm::dot(from, to) < 0) to = -to; // the short way round
-        const engine::quat next = glm::normalize(glm::quat(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k,
-                                                           from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k));
+        const engine::quat next =
+            glm::normalize(glm::quat(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k,
+                                     from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k));
         t.setRotation(next);
-        if (std::abs(glm::dot(next, cameraTargetRotation)) > 1 - SameRotationTolerance) isInterpolatingRotation = false;
+        if (std::abs(glm::dot(next, cameraTargetRotation)) > 1 - SameRotationTolerance)
+            isInterpolatingRotation = false;
     }
 }

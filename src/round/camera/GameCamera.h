@@ -31,7 +31,7 @@ public:
     /// The round's view: its world position is the offset from Rufus, its rotation the round's.
     engine::Ref<engine::Object> cameraPointPlayer;
     bool followPlayer = false;
-    /// The followed player; player 0 of the round when not set.
+    /// The followed player when set; otherwise player 0 of the round, looked up each time.
     Player* playerRef = nullptr;
 
     void describe(engine::Fields& f) override;
@@ -49,5 +49,7 @@ public:
     void OnTutorialEnter() { zoomToSpawnPoint(); }
 
 private:
+    void findCamera();
+
     engine::Ref<engine::Object> m_cameraObject;
 };

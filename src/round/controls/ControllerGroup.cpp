@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-ControllerGroup::ControllerGroup(EntityTransform _transform, bool _showUI) : showUI(_showUI), m_transform(_transform) {
+ControllerGroup::ControllerGroup(EntityTransform _transform, bool _showUI)
+    : showUI(_showUI), m_transform(_transform) {
     if (!m_enabled) {
         m_enabled = true;
         initialize();

@@ -32,10 +32,12 @@ void DummyHitButtonVisual::place() {
     worldHeight = 2 * camera->orthographicSize();
     wordlWidth = std::max(w, h) / std::min(w, h) * worldHeight;
     if (engine::Object* picture = sprite.get())
-        if (auto* r = picture->getComponentInChildren<engine::MeshRenderer>(true)) controllerSize = r->worldBounds().size().x;
+        if (auto* r = picture->getComponentInChildren<engine::MeshRenderer>(true))
+            controllerSize = r->worldBounds().size().x;
     const float m = distanceFromScreenBorderMultiplier;
     const engine::vec3 eye = camera->transform().position();
-    transform().setPosition({eye.x + wordlWidth / 2 - controllerSize * m, eye.y + controllerSize * m - worldHeight / 2, 0});
+    transform().setPosition(
+        {eye.x + wordlWidth / 2 - controllerSize * m, eye.y + controllerSize * m - worldHeight / 2, 0});
 }
 
 void DummyHitButtonVisual::startAttention() {

@@ -65,7 +65,8 @@ void SimpleJoystick::place() {
     maxControllerMoveDistance = MoveShare * controllerSize;
     const float m = distanceFromScreenBorderMultiplier;
     const engine::vec3 eye = camera->transform().position();
-    transform().setPosition({eye.x + controllerSize * m - wordlWidth / 2, eye.y + controllerSize * m - worldHeight / 2, 0});
+    transform().setPosition(
+        {eye.x + controllerSize * m - wordlWidth / 2, eye.y + controllerSize * m - worldHeight / 2, 0});
     if (knob) knob->transform().setPosition(transform().position());
     const engine::vec3 corner = transform().position() + offsetOf({0, h});
     internalMaxDistance = transform().inverseTransformPoint(corner).y;
@@ -106,9 +107,11 @@ void SimpleJoystick::update() {
     if (grab && grab->enabled()) {
         const auto touches = engine::Input::touches();
         if (controlledByUser) {
-            const auto held = std::find_if(touches.begin(), touches.end(),
-                                           [this](const engine::Touch& t) { return t.fingerId == controllerTouch.fingerId; });
-            if (held == touches.end()) release();
+            const auto held = std::find_if(touches.begin(), touches.end(), [this](const engine::Touch& t) {
+                return t.fingerId == controllerTouch.fingerId;
+            });
+            if (held == touches.end())
+                release();
             else {
                 controllerTouch = *held;
                 if (held->phase == engine::TouchPhase::Ended) release();
@@ -125,13 +128,14 @@ void SimpleJoystick::update() {
             }
         }
         if (knob) {
-            const engine::vec3 offset =
-                controlledByUser ? offsetOf(controllerTouch.position) : transform().transformDirection(keyboardVector());
+            const engine::vec3 offset = controlledByUser ? offsetOf(controllerTouch.position)
+                                                         : transform().transformDirection(keyboardVector());
             knob->transform().setPosition(transform().position() + offset);
         }
     }
     if (controlledByUser && knob) {
-        relativePosition = transform().inverseTransformPoint(knob->transform().position()) / internalMaxDistance;
+        relativePosition =
+            transform().inverseTransformPoint(knob->transform().position()) / internalMaxDistance;
         relativePosition.z = 0;
         joystickMove.raise(relativePosition);
     }

@@ -3,6 +3,8 @@
 #include "core/controller/Kelvane.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/World.h"
+#include "round/camera/SceneLookup.h"
 #include "round/controls/ControllerGroup.h"
 #include "round/game/GameModule.h"
 #include "round/player/PlayerCharacter.h"
@@ -29,15 +31,22 @@ Player::~Player() {
 
 void Player::createCharacter() {
     plays = true;
-    Room* room = Room::getLatestRoom();
-    if (!room) {
-        engine::log::warning("no room to place the character in");
+    engine::Transform* spawn = nullptr;
+    if (Room* room = Room::getLatestRoom()) {
+        if (auto* point = room->getComponentInChildren<PlayerSpawnPoint>(true))
+            spawn = &point->transform();
+        else if (auto* spawner = room->getComponentInChildren<PowerupSpawner>(true))
+            spawn = &spawner->transform();
+        else
+            spawn = &room->transform();
+    } else if (engine::Object* point = SceneLookup::find(SceneSpawnPoint)) {
+        spawn = &point->transform(); // no room yet: where the scene puts him in a start room
+    }
+    if (!spawn) {
+        engine::log::warning("no room or spawn point to place the character at");
         return;
     }
-    engine::Transform* spawn = nullptr;
-    if (auto* point = room->getComponentInChildren<PlayerSpawnPoint>(true)) spawn = &point->transform();
-    else if (auto* spawner = room->getComponentInChildren<PowerupSpawner>(true)) spawn = &spawner->transform();
-    const engine::vec3 position = spawn ? spawn->position() : room->transform().position();
+    const engine::vec3 position = spawn->position();
     const auto prefab = engine::Template::load(CharacterTemplate);
     if (!prefab) return;
     engine::Object* made = prefab->instantiate(position, engine::eulerToQuat({0, SpawnYawDegrees, 0}));
@@ -52,8 +61,9 @@ void Player::destroyCharacter() {
 
 void Player::createController() {
     if (m_controls) return;
-    const auto& table = Kelvane::screenScaleFactor() < 1 ? PlayingStateUILayout::ControllerGroupTransformsIphone()
-                                                         : PlayingStateUILayout::ControllerGroupTransformsIpad();
+    const auto& table = Kelvane::screenScaleFactor() < 1
+                            ? PlayingStateUILayout::ControllerGroupTransformsIphone()
+                            : PlayingStateUILayout::ControllerGroupTransformsIpad();
     const int entry = std::clamp(playerIndex + playerCount() - 1, 0, PlayingStateUILayout::EntryCount - 1);
     m_controls = std::make_unique<ControllerGroup>(table[entry], true);
     controllerGroup = m_controls.get();

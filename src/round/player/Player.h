@@ -15,6 +15,7 @@ class Player {
 public:
     static constexpr const char* CharacterTemplate = "Characters/PlayerCharacter";
     static constexpr float SpawnYawDegrees = 270; // he looks along the world's -x
+    static constexpr const char* SceneSpawnPoint = "-SpawningPoint";
 
     int playerIndex = -1;
     bool plays = false;

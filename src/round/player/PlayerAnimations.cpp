@@ -41,7 +41,8 @@ void PlayerAnimations::start() {
     if (clips) clips->setWrapMode(engine::WrapMode::Once);
     object().broadcastMessage("enableWeapon", false);
     if (clips) {
-        for (std::string_view name : {IdleName, std::string_view(walkAnimationName), FrenzyName, LoopedClips[0], LoopedClips[1]})
+        for (std::string_view name :
+             {IdleName, std::string_view(walkAnimationName), FrenzyName, LoopedClips[0], LoopedClips[1]})
             if (engine::AnimationState* s = clips->state(name)) s->setWrapMode(engine::WrapMode::Loop);
     }
     setStates();
@@ -91,7 +92,8 @@ void PlayerAnimations::swingOnce(Weapon* _weapon) {
 void PlayerAnimations::setWalkAnimationName(std::string_view name) {
     walkAnimationName = name.empty() ? std::string(DefaultWalkName) : std::string(name);
     if (engine::Animation* clips = animation())
-        if (engine::AnimationState* s = clips->state(walkAnimationName)) s->setWrapMode(engine::WrapMode::Loop);
+        if (engine::AnimationState* s = clips->state(walkAnimationName))
+            s->setWrapMode(engine::WrapMode::Loop);
 }
 
 void PlayerAnimations::onAttackSpeedChange(float _speedModifier) {
@@ -119,16 +121,20 @@ void PlayerAnimations::OnFrenzyEnter() {
 }
 
 void PlayerAnimations::setSpeedMultiplierForAnimations(float _multiplier, AnimationListSelection _option) {
-    if (_option == AnimationListSelection::SpeedOnly) updateAnimationSpeed(m_speedOnlyStates, sizeMultiplier * _multiplier);
-    else if (_option == AnimationListSelection::AttackOnly) updateAnimationSpeed(m_attackOnlyStates, _multiplier);
+    if (_option == AnimationListSelection::SpeedOnly)
+        updateAnimationSpeed(m_speedOnlyStates, sizeMultiplier * _multiplier);
+    else if (_option == AnimationListSelection::AttackOnly)
+        updateAnimationSpeed(m_attackOnlyStates, _multiplier);
 }
 
 void PlayerAnimations::updateSpeedMultipliers() {
     updateAnimationSpeed(m_speedOnlyStates, speedModifier * sizeMultiplier);
 }
 
-void PlayerAnimations::updateAnimationSpeed(const std::vector<engine::AnimationState*>& states, float multiplier) {
-    for (auto it = states.rbegin(); it != states.rend(); ++it) (*it)->setSpeed(multiplier);
+void PlayerAnimations::updateAnimationSpeed(const std::vector<engine::AnimationState*>& states,
+                                            float multiplier) {
+    for (auto it = states.rbegin(); it != states.rend(); ++it)
+        (*it)->setSpeed(multiplier);
 }
 
 void PlayerAnimations::setStates() {
@@ -138,8 +144,8 @@ void PlayerAnimations::setStates() {
     if (!clips) return;
     for (engine::AnimationState* s : clips->states()) {
         if (s->name() == IdleName) continue;
-        const bool attack = std::find(ATTACK_ANIMATION_LIST.begin(), ATTACK_ANIMATION_LIST.end(), s->name()) !=
-                            ATTACK_ANIMATION_LIST.end();
+        const bool attack = std::find(ATTACK_ANIMATION_LIST.begin(), ATTACK_ANIMATION_LIST.end(),
+                                      s->name()) != ATTACK_ANIMATION_LIST.end();
         (attack ? m_attackOnlyStates : m_speedOnlyStates).push_back(s);
     }
     m_statesBuilt = true;

@@ -20,8 +20,9 @@ class Weapon;
 class PlayerAnimations : public engine::Component {
 public:
     static constexpr std::array<std::string_view, 17> ATTACK_ANIMATION_LIST{
-        "Swing1", "Swing2", "Swing3", "Baseball1", "Baseball2", "Baseball3", "Hammer1", "Hammer2", "Hammer3",
-        "Lightblade1", "Lightblade2", "Lightblade3", "Axe1", "Axe2", "Axe3", "chainsaw1", "MiniGun1"};
+        "Swing1",  "Swing2",  "Swing3",  "Baseball1",   "Baseball2",   "Baseball3",
+        "Hammer1", "Hammer2", "Hammer3", "Lightblade1", "Lightblade2", "Lightblade3",
+        "Axe1",    "Axe2",    "Axe3",    "chainsaw1",   "MiniGun1"};
     static constexpr std::string_view IdleName = "Idle";
     static constexpr std::string_view DefaultWalkName = "WalkForward";
     static constexpr std::string_view FrenzyName = "Whirlwind";

@@ -31,6 +31,7 @@ void PlayerCharacter::awake() {
 }
 
 void PlayerCharacter::start() {
+    if (!m_currentWeapon) SetWeapon(DefaultWeapon);
     Frenzy::FrenzyStarted.remove(this, &PlayerCharacter::onFrenzyEnter);
     Frenzy::FrenzyStarted.add(this, &PlayerCharacter::onFrenzyEnter);
     Frenzy::FrenzyEnded.remove(this, &PlayerCharacter::onFrenzyEnd);
@@ -38,7 +39,8 @@ void PlayerCharacter::start() {
 }
 
 void PlayerCharacter::onDestroy() {
-    if (Weapon* weapon = m_currentWeapon.get()) weapon->AttackCompleted.remove(this, &PlayerCharacter::onAttackCompleted);
+    if (Weapon* weapon = m_currentWeapon.get())
+        weapon->AttackCompleted.remove(this, &PlayerCharacter::onAttackCompleted);
     engine::Tween::stop(object());
     Frenzy::FrenzyStarted.removeAll(this);
     Frenzy::FrenzyEnded.removeAll(this);
@@ -72,7 +74,8 @@ void PlayerCharacter::SetWeapon(Weapon* _weapon) {
     _weapon->AttackCompleted.remove(this, &PlayerCharacter::onAttackCompleted);
     _weapon->AttackCompleted.add(this, &PlayerCharacter::onAttackCompleted);
     m_trail = _weapon->getComponentInChildren<ToggleTrailRenderer>(true);
-    if (PlayerAnimations* clips = m_animations.get()) clips->setWalkAnimationName(_weapon->getWalkAnimationName());
+    if (PlayerAnimations* clips = m_animations.get())
+        clips->setWalkAnimationName(_weapon->getWalkAnimationName());
     if (TheDevice::performanceTier() < TrailTierMinimum)
         if (ToggleTrailRenderer* trail = m_trail.get()) {
             engine::destroy(&trail->object());
@@ -96,8 +99,10 @@ void PlayerCharacter::Attack(bool Combo) {
     if (!weapon) return;
     attacking = true;
     toggleTrail(true);
-    if (Combo) weapon->ComboAttack();
-    else weapon->Attack();
+    if (Combo)
+        weapon->ComboAttack();
+    else
+        weapon->Attack();
     if (PlayerMovement* m = m_movement.get()) m->canMove = weapon->allowMoment();
     if (PlayerAnimations* clips = m_animations.get()) clips->swingOnce(weapon);
     attackEvent.raise();

@@ -18,6 +18,8 @@ public:
     static constexpr float LargeScale = 1.5f;
     static constexpr float LargeSeconds = 1.0f;
     static constexpr float SmallSeconds = 0.7f;
+    /// What he holds when nobody gave him a weapon by his first frame: the shop's first weapon.
+    static constexpr WeaponType DefaultWeapon = WeaponType::NerfBat;
 
     /// Raised by every attack outside a frenzy, after the weapon and the clip were started.
     engine::Signal<> attackEvent;

@@ -135,7 +135,8 @@ void PlayerMovement::OnPauseGame() {
 void PlayerMovement::fixedUpdate() {
     if (isPaused) return;
     if (canRotate)
-        angleChange = angleBetween(targetRotation, transform().rotation()) * m_rotateDiffMultiplier + angleChange * friction;
+        angleChange = angleBetween(targetRotation, transform().rotation()) * m_rotateDiffMultiplier +
+                      angleChange * friction;
     if (canMove) {
         impactMovement = impactMovement * friction + (impactTargetMovement - impactMovement);
         impactTargetMovement *= ImpactDecay;
@@ -151,9 +152,12 @@ void PlayerMovement::update() {
     totalMovement = movement + impactMovement;
     speedMultipliedMovement = speedMultiplier * targetMovement;
     speedMultipliedTotalMovement = speedMultipliedMovement + impactMovement;
-    const engine::vec3 step = (isSpeedMultiplied ? speedMultipliedTotalMovement : totalMovement) * engine::Time::deltaTime();
-    if (engine::CharacterController* controller = m_characterController.get()) controller->move(step);
-    else transform().translate(step, true);
+    const engine::vec3 step =
+        (isSpeedMultiplied ? speedMultipliedTotalMovement : totalMovement) * engine::Time::deltaTime();
+    if (engine::CharacterController* controller = m_characterController.get())
+        controller->move(step);
+    else
+        transform().translate(step, true);
     engine::vec3 p = transform().position();
     if (p.y < FloorLow || p.y > FloorHigh) {
         p.y = FloorHeight;

@@ -17,8 +17,8 @@ public:
     static constexpr float m_rotateDiffMultiplier = 0.07f; // share of the angle left, per step
     static constexpr float ImpactDecay = 0.9f;             // per physics step
     static constexpr float LowTierFriction = 0.6f;
-    static constexpr float FloorLow = 0.001f;   // below or above the band he is put back to
-    static constexpr float FloorHigh = 0.2f;    // `FloorHeight`, world units
+    static constexpr float FloorLow = 0.001f; // below or above the band he is put back to
+    static constexpr float FloorHigh = 0.2f;  // `FloorHeight`, world units
     static constexpr float FloorHeight = 0.1f;
     static constexpr float MinAngleChange = 0.01f; // degrees
 

@@ -22,7 +22,8 @@ const PlayingStateUILayout::Tables& PlayingStateUILayout::tables() {
         const float h = static_cast<float>(engine::Screen::height());
         const float inv = Kelvane::screenInverseScaleFactor();
         Tables made;
-        made.ipad = {EntityTransform(0, -h / 2 * inv, 0, TabletScale), EntityTransform(-w / 2 * inv, 0, -90, TabletSideScale),
+        made.ipad = {EntityTransform(0, -h / 2 * inv, 0, TabletScale),
+                     EntityTransform(-w / 2 * inv, 0, -90, TabletSideScale),
                      EntityTransform(w / 2 * inv, 0, 90, TabletSideScale)};
         made.iphone = {EntityTransform(0, -h / 2 * inv, 0, 1), EntityTransform(-w / 2 * inv, 0, -90, 1),
                        EntityTransform(w / 2 * inv, 0, 90, 1)};
@@ -35,10 +36,12 @@ const PlayingStateUILayout::Tables& PlayingStateUILayout::tables() {
     return t;
 }
 
-const std::array<EntityTransform, PlayingStateUILayout::EntryCount>& PlayingStateUILayout::ControllerGroupTransformsIpad() {
+const std::array<EntityTransform, PlayingStateUILayout::EntryCount>&
+PlayingStateUILayout::ControllerGroupTransformsIpad() {
     return tables().ipad;
 }
-const std::array<EntityTransform, PlayingStateUILayout::EntryCount>& PlayingStateUILayout::ControllerGroupTransformsIphone() {
+const std::array<EntityTransform, PlayingStateUILayout::EntryCount>&
+PlayingStateUILayout::ControllerGroupTransformsIphone() {
     return tables().iphone;
 }
 engine::vec3 PlayingStateUILayout::controllerMovePositionSingleIpad() {

@@ -10,11 +10,16 @@ const engine::vec3 HandTurnDegrees{0, -90, 90};
 } // namespace
 
 const std::map<WeaponType, std::string_view>& PlayerWeaponSelector::paths() {
-    static const std::map<WeaponType, std::string_view> table{
-        {WeaponType::FireAxe, FIREAXE},     {WeaponType::Guitar, GUITAR},           {WeaponType::NerfBat, INFLATABLE_BAT},
-        {WeaponType::WoodenRuler, WOODEN_RULER}, {WeaponType::HockeyStick, HOCKEYSTICK}, {WeaponType::Broom, BROOM},
-        {WeaponType::Bat, BAT},             {WeaponType::Katana, KATANA},           {WeaponType::Pen, PEN},
-        {WeaponType::Lightning, LIGHTNING}};
+    static const std::map<WeaponType, std::string_view> table{{WeaponType::FireAxe, FIREAXE},
+                                                              {WeaponType::Guitar, GUITAR},
+                                                              {WeaponType::NerfBat, INFLATABLE_BAT},
+                                                              {WeaponType::WoodenRuler, WOODEN_RULER},
+                                                              {WeaponType::HockeyStick, HOCKEYSTICK},
+                                                              {WeaponType::Broom, BROOM},
+                                                              {WeaponType::Bat, BAT},
+                                                              {WeaponType::Katana, KATANA},
+                                                              {WeaponType::Pen, PEN},
+                                                              {WeaponType::Lightning, LIGHTNING}};
     return table;
 }
 

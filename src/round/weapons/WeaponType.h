@@ -22,7 +22,7 @@ enum class WeaponType {
 };
 
 template <> struct engine::EnumNames<WeaponType> {
-    static constexpr std::array<std::string_view, 12> names{
-        "DEFAULT", "", "Guitar", "WoodenRuler", "NerfBat", "Broom", "HockeyStick", "FireAxe", "Bat", "Katana", "Pen",
-        "Lightning"};
+    static constexpr std::array<std::string_view, 12> names{"DEFAULT", "",       "Guitar",      "WoodenRuler",
+                                                            "NerfBat", "Broom",  "HockeyStick", "FireAxe",
+                                                            "Bat",     "Katana", "Pen",         "Lightning"};
 };

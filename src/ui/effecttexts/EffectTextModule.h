@@ -5,6 +5,7 @@
 /// a minimum distance so that a blast through a room does not bury the screen in numbers.
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "core/modules/AbstractModule.h"
 #include "engine/base/Maths.h"
 
@@ -12,9 +13,6 @@
 #include <deque>
 #include <string_view>
 
-namespace engine {
-class Camera;
-}
 
 class EffectTextModule : public AbstractModule {
 public:

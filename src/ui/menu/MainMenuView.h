@@ -1,0 +1,43 @@
+/// The main menu screen: the play button, the missions and daily-word buttons, the quality
+/// button and the version. It does not decide when it shows: it comes with the menu state and is
+/// hidden at creation. Play goes straight into the first round, and through the gear shop after.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+class MainMenuView : public engine::Component {
+public:
+    /// Below the menu canvas: where the menu avatar's head goes.
+    static constexpr const char* AvatarSpawnPath =
+        "MainMenuView/Anchor_Center/Mid_Root/Avatar_ja_liitutaulu/AvatarHead_Spawnpoint";
+    /// Seconds before the first coin-gift poll, and between polls.
+    static constexpr float PollDelay = 0.5f;
+    static constexpr float PollInterval = 1.0f;
+
+    engine::Ref<engine::Object> QualityButton;
+    engine::Ref<engine::Object> coinGiftButton;
+
+    static MainMenuView* instance() { return s_instance.get(); }
+    /// The avatar's spawn point, looked up by its path each call; nullptr without one.
+    static engine::Transform* getAvatarParentTransform();
+
+    void ShowView();
+    void HideView(bool hideAtStart);
+
+    /// Each closes whatever panel is open, and opens its own when it was closed.
+    void missionButtonPressed();
+    void dailyWordButtonPressed();
+    void UI_playButtonPressed();
+
+    void startCheckingEarnCoinsAvailability();
+    void stopCheckingEarnCoinsAvailability();
+    void checkEarnCoinsAvailability();
+
+    void awake() override;
+    void onDestroy() override;
+    void describe(engine::Fields& f) override;
+
+private:
+    static inline engine::Ref<MainMenuView> s_instance;
+};

@@ -1,0 +1,26 @@
+/// The game's title over the splash picture; once loading is done the start-up chain shrinks it
+/// away (0.3 s) and it is gone 0.51 s later, as the game leaves the splash.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/widgets/UISprite.h"
+
+class SplashTitleSprite : public engine::Component {
+public:
+    static constexpr float ShrinkSeconds = 0.3f;
+    static constexpr float RemoveAfterSeconds = 0.51f;
+
+    engine::Ref<engine::UITexture> sprite;
+
+    static SplashTitleSprite* current() { return instance.get(); }
+    /// Shrinks the title of the scene, then removes it; nothing without one.
+    static void animateOnceAndDestroy();
+    void shrinkTween();
+
+    void awake() override;
+    void onDestroy() override;
+    void describe(engine::Fields& f) override { f.add("sprite", sprite); }
+
+private:
+    static inline engine::Ref<SplashTitleSprite> instance;
+};

@@ -1,0 +1,62 @@
+// The shipped menu canvas, built from the game's own content: the names the drive tool taps, the
+// paths the code looks up, and the wiring between its parts.
+#include "MenuFixture.h"
+#include "app/Game.h"
+#include "engine/resources/Template.h"
+#include "engine/widgets/UIButton.h"
+#include "ui/menu/MainMenuView.h"
+#include "ui/menu/MenuRoot.h"
+#include "ui/pause/PauseModule.h"
+#include "ui/pause/PauseView.h"
+
+namespace menutest {
+namespace {
+
+class MenuCanvasTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Game::registerEverything();
+        engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
+        const auto canvasTemplate = engine::Template::load("Menu/MenuCanvas");
+        ASSERT_NE(canvasTemplate, nullptr);
+        canvas = canvasTemplate->instantiate();
+        canvas->setName("MenuCanvas"); // as the game scene's include names it
+        step(2);
+    }
+    engine::Object* canvas = nullptr;
+};
+
+TEST_F(MenuCanvasTest, EveryNamedButtonIsThereAndTappable) {
+    for (const char* path : {"MainMenuView/Anchor_Bottom/Play", "MainMenuView/Anchor_Bottom/Missions",
+                             "MainMenuView/Anchor_Bottom/DailyWord", "MainMenuView/Anchor_TopLeft/Quality",
+                             "Anchor_TopRight/Mute", "Anchor_BottomLeft/Back", "Anchor_BottomRight/Forward",
+                             "PauseMenu/Anchor_TopRight/Pause", "PauseMenu/Anchor_Center/PausePanel/Resume",
+                             "PauseMenu/Anchor_Center/Restart", "PauseMenu/Anchor_Center/Exit",
+                             "PauseMenu/Anchor_Center/Missions", "PauseMenu/Anchor_Center/DailyWord"}) {
+        const engine::Object* button = canvas->find(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_NE(button->getComponent<engine::UIButton>(), nullptr) << path;
+    }
+}
+
+TEST_F(MenuCanvasTest, TheRootHandsOutItsPartsAndTheLookedUpPathsResolve) {
+    MenuRoot* root = MenuRoot::instanceObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(MenuRoot::getBackButtonCachedInstance(), nullptr);
+    EXPECT_NE(MenuRoot::getForwardButtonCachedInstance(), nullptr);
+    EXPECT_NE(root->getMuteButtonInstance(), nullptr);
+    EXPECT_NE(MenuRoot::getCamera(), nullptr);
+    EXPECT_NE(ScreenDimmer::instance.get(), nullptr);
+    EXPECT_NE(ScreenFlasher::instance.get(), nullptr);
+    EXPECT_NE(ScreenBorderFlasher::instance.get(), nullptr);
+    EXPECT_NE(MainMenuView::getAvatarParentTransform(), nullptr);
+    EXPECT_NE(MainMenuView::instance(), nullptr);
+    EXPECT_FALSE(MainMenuView::instance()->object().activeSelf()) << "hidden until the menu state";
+    const engine::Object* pauseMenu = engine::World::current().find(PauseModule::PauseViewPath);
+    ASSERT_NE(pauseMenu, nullptr);
+    EXPECT_NE(pauseMenu->getComponent<PauseView>(), nullptr);
+}
+
+} // namespace
+} // namespace menutest
