@@ -3,6 +3,7 @@
 #include "progression/boosts/BoostButton.h"
 #include "progression/boosts/BoostsMenu.h"
 #include "progression/gift/CoinGift.h"
+#include "progression/outfits/OutfitPlayerCard.h"
 #include "progression/outfits/OutfitView.h"
 #include "progression/outfits/PlayerOutfit_ROVAN.h"
 
@@ -11,6 +12,7 @@ void registerBoostComponents() {
     ComponentTypes::add<BoostsMenu>("BoostsMenu");
     ComponentTypes::add<BoostButton>("BoostButton");
     ComponentTypes::add<PlayerOutfit_ROVAN>("PlayerOutfit_ROVAN");
+    ComponentTypes::add<OutfitPlayerCard>("OutfitPlayerCard");
     ComponentTypes::add<OutfitView>("OutfitView");
     ComponentTypes::add<CoinGift>("CoinGift");
 }

@@ -3,9 +3,10 @@
 #include "core/controller/Kelvane.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
-#include "engine/input/Input.h"
 #include "progression/boosts/BoostsMenu.h"
 #include "round/scoring/GameScores.h"
+#include "ui/back/BackStack.h"
+#include "ui/back/MenuNavigationButton.h"
 
 #include <array>
 
@@ -13,10 +14,6 @@ namespace {
 
 std::string keyOr(std::optional<std::string_view> key) {
     return key ? std::string(*key) : std::string();
-}
-
-void showNavigationButton(engine::Object* button, bool shown) {
-    if (button) button->setActive(shown);
 }
 
 } // namespace
@@ -37,6 +34,8 @@ void BoostSelectModule::awake() {
 
 void BoostSelectModule::onDestroy() {
     activeBoostsSetEvent.remove(&GameScores::OnBoosts);
+    MenuBackButton::pressedEvent.remove(this, &BoostSelectModule::onBackButton);
+    MenuForwardButton::pressedEvent.remove(this, &BoostSelectModule::onForwardButton);
     AbstractModule::onDestroy();
 }
 
@@ -45,11 +44,15 @@ void BoostSelectModule::handleEvent(const PEventObject& _thisEvent) {
     case PEvent::EnterBoostSelection:
         stopRoutines();
         startRoutine(show());
+        BackStack::addCallback([self = engine::Ref<BoostSelectModule>(this)] {
+            if (BoostSelectModule* module = self.get()) module->onBackButton();
+        });
         break;
     case PEvent::ExitBoostSelection:
         stopRoutines();
         hideNavigation();
         BoostsMenu::Hide();
+        BackStack::cancelCurrentCallback();
         break;
     case PEvent::StartCountdown:
         useArmedBoosts();
@@ -62,25 +65,19 @@ void BoostSelectModule::handleEvent(const PEventObject& _thisEvent) {
 engine::Routine BoostSelectModule::show() {
     BoostsMenu::Show();
     co_await engine::seconds(NavigationDelay);
-    if (BoostsMenu* menu = BoostsMenu::instanceObject()) {
-        showNavigationButton(menu->backButton.get(), true);
-        showNavigationButton(menu->forwardButton.get(), true);
-    }
-    // The back key leads back to the shop while the way back is shown.
-    for (;;) {
-        co_await engine::nextFrame();
-        if (engine::Input::backDown()) {
-            onBackButton();
-            co_return;
-        }
-    }
+    MenuBackButton::show();
+    MenuBackButton::pressedEvent.remove(this, &BoostSelectModule::onBackButton);
+    MenuBackButton::pressedEvent.add(this, &BoostSelectModule::onBackButton);
+    MenuForwardButton::show();
+    MenuForwardButton::pressedEvent.remove(this, &BoostSelectModule::onForwardButton);
+    MenuForwardButton::pressedEvent.add(this, &BoostSelectModule::onForwardButton);
 }
 
 void BoostSelectModule::hideNavigation() {
-    if (BoostsMenu* menu = BoostsMenu::instanceObject()) {
-        showNavigationButton(menu->backButton.get(), false);
-        showNavigationButton(menu->forwardButton.get(), false);
-    }
+    MenuBackButton::pressedEvent.remove(this, &BoostSelectModule::onBackButton);
+    MenuBackButton::hide();
+    MenuForwardButton::pressedEvent.remove(this, &BoostSelectModule::onForwardButton);
+    MenuForwardButton::hide();
 }
 
 void BoostSelectModule::leave(KelvaneState _to) {

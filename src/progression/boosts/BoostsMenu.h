@@ -22,10 +22,6 @@ public:
     const std::vector<engine::Ref<BoostButton>>& buttons() const { return boostButtons; }
     engine::Object* root() const { return BoostsRoot.get(); }
 
-    /// The panel's own way back to the shop and on into the round.
-    void UI_Back();
-    void UI_Forward();
-
     void describe(engine::Fields& f) override;
     void awake() override;
     void onDestroy() override;
@@ -36,10 +32,5 @@ private:
 
     engine::Ref<engine::Object> BoostsRoot;
     std::vector<engine::Ref<BoostButton>> boostButtons;
-    /// The way back to the shop and on to the round, shown a moment after the panel.
-    engine::Ref<engine::Object> backButton;
-    engine::Ref<engine::Object> forwardButton;
-
-    friend class BoostSelectModule;
     static inline engine::Ref<BoostsMenu> s_instance;
 };

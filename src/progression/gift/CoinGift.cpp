@@ -11,6 +11,7 @@
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIWidget.h"
 #include "toolkit/facade3d/T3D.h"
+#include "ui/back/QuitConfirmation.h"
 #include "world/effects/EffectLibrary.h"
 
 #include <string>
@@ -40,6 +41,8 @@ void CoinGift::describe(engine::Fields& f) {
 
 void CoinGift::awake() {
     viewOpenedEvent.raise();
+    wasQuittingEnabledWhenShown = QuitConfirmation::isQuitEnabled();
+    if (wasQuittingEnabledWhenShown) QuitConfirmation::disableQuittingWithBackButton();
     wasAudioEnabledWhenViewOpened = !SaveManager::loadValueBool(DataKeys::AUDIO_MUTED);
     if (wasAudioEnabledWhenViewOpened) setGlobalVolume(0);
     if (rewardAmount < 1) rewardAmount = engine::Random::range(REWARD_MIN, REWARD_MAX + 1);
@@ -112,5 +115,6 @@ void CoinGift::openTheGiftBox() {
 void CoinGift::clickingDismissesView() {
     clickAction = ClickAction::None;
     viewClosedEvent.raise();
+    if (wasQuittingEnabledWhenShown) QuitConfirmation::enableQuittingWithBackButton();
     engine::destroy(rootObjectToDestroy.get() ? rootObjectToDestroy.get() : &object());
 }

@@ -9,6 +9,8 @@
 #include "progression/boosts/BoostSelectModule.h"
 #include "progression/boosts/BoostsMenu.h"
 #include "round/scoring/GameScores.h"
+#include "ui/UiComponents.h"
+#include "ui/back/MenuNavigationButton.h"
 
 using namespace roundtest;
 
@@ -22,8 +24,6 @@ components:
   - BoostsMenu:
       BoostsRoot: Root
       boostButtons: ["Root/BoostEndBlast#BoostButton", "Root/BoostExtraTime#BoostButton", "Root/BoostExtraMultiplier#BoostButton"]
-      backButton: Back
-      forwardButton: Forward
 children:
   - object: Root
     children:
@@ -48,8 +48,6 @@ children:
         children:
           - object: Price
             components: [ UILabel: {} ]
-  - object: Back
-  - object: Forward
 )";
 
 /// What the last countdown told the round.
@@ -167,9 +165,23 @@ TEST_F(Boosts, TheCountdownUsesUpTheArmedBoostsAndTellsTheRoundWhichInOrder) {
     EXPECT_EQ(GameScores::boostMultiplier, 0);
 }
 
-TEST_F(Boosts, ThePanelShowsForTheSelectionAndItsWayOnAMomentLater) {
+TEST_F(Boosts, ThePanelShowsForTheSelectionAndTheWayOnAMomentLater) {
+    registerMenuComponents();
+    write("Menu/Nav.yaml", R"(
+object: Nav
+components:
+  - MenuRoot: { backButton: "Back#MenuBackButton", forwardButton: "Forward#MenuForwardButton" }
+children:
+  - object: Back
+    active: false
+    components: [ MenuBackButton: {} ]
+  - object: Forward
+    active: false
+    components: [ MenuForwardButton: {} ]
+)");
+    engine::Object* nav = engine::Template::load("Menu/Nav")->instantiate();
     engine::Object* root = panel->find("Root");
-    engine::Object* forward = panel->find("Forward");
+    engine::Object* forward = nav->find("Forward");
     EXPECT_FALSE(root->activeSelf());
     Kelvane::instance()->changeStateTo(KelvaneState::BoostSelection);
     ASSERT_GT(timeOf("probe", PEvent::EnterBoostSelection), 0);
@@ -177,12 +189,13 @@ TEST_F(Boosts, ThePanelShowsForTheSelectionAndItsWayOnAMomentLater) {
     EXPECT_FALSE(forward->activeSelf());
     run(0.3f);
     EXPECT_TRUE(forward->activeSelf());
-    EXPECT_TRUE(panel->find("Back")->activeSelf());
+    EXPECT_TRUE(nav->find("Back")->activeSelf());
 
-    panel->getComponent<BoostsMenu>()->UI_Forward();
+    nav->find("Forward")->getComponent<MenuForwardButton>()->UI_onPress();
     EXPECT_EQ(Kelvane::instance()->state(), KelvaneState::Game);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_FALSE(forward->activeSelf());
+    EXPECT_TRUE(MenuForwardButton::pressedEvent.empty()) << "the selection stops listening as it goes";
 }
 
 } // namespace

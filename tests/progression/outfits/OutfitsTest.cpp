@@ -8,8 +8,10 @@
 #include "engine/resources/Template.h"
 #include "engine/widgets/WidgetRegistration.h"
 #include "progression/ProgressionComponents.h"
+#include "progression/outfits/OutfitPlayerCard.h"
 #include "progression/outfits/PlayerOutfit_ROVAN.h"
 #include "round/starmode/StarMode.h"
+#include "ui/dialogs/VarnoDialog.h"
 
 using namespace roundtest;
 using O = CharacterOutfit;
@@ -78,6 +80,70 @@ TEST_F(Outfits, TheWornOutfitIsStoredAndAnythingButAnOutfitIsWornAsTheNerd) {
     PlayerOutfit_ROVAN::setOutfit(O::DEFAULT);
     EXPECT_EQ(SaveManager::loadValueInt("OutfitNow"), 1);
     PlayerOutfit_ROVAN::outfitChanged.remove(&counter, &Counter::changed);
+}
+
+// Two cards: the Nerd (owned) and the Punk at 400 coins.
+const std::string CardsTemplate = R"(
+object: Cards
+components:
+  - UIRoot: {}
+children:
+  - object: OutfitNerd
+    components:
+      - UISprite: { size: [100, 100] }
+      - OutfitPlayerCard: { outfit: Nerd, fixedCost: 0, nameLabel: "OutfitNerd/Name#UILabel", costLabel: "OutfitNerd/Cost#UILabel", CardBG: "OutfitNerd#UISprite" }
+    children:
+      - object: Name
+        components: [ UILabel: { text: "Nerd" } ]
+      - object: Cost
+        components: [ UILabel: {} ]
+  - object: OutfitPunk
+    components:
+      - UISprite: { size: [100, 100] }
+      - OutfitPlayerCard: { outfit: Punk, fixedCost: 400, nameLabel: "OutfitPunk/Name#UILabel", costLabel: "OutfitPunk/Cost#UILabel", CardBG: "OutfitPunk#UISprite" }
+    children:
+      - object: Name
+        components: [ UILabel: { text: "Punk" } ]
+      - object: Cost
+        components: [ UILabel: {} ]
+)";
+
+TEST_F(Outfits, CardsWearOwnedOutfitsAndALockedOneShortOfCoinsOnlySaysSo) {
+    PlayerOutfit_ROVAN::loadUnlockedOutfits();
+    write("Views/Cards.yaml", CardsTemplate);
+    engine::Object* cards = engine::Template::load("Views/Cards")->instantiate();
+    run(0.1f);
+    auto card = [&](const char* name) { return cards->find(name)->getComponent<OutfitPlayerCard>(); };
+    EXPECT_TRUE(cards->find("OutfitPunk/Cost")->activeSelf()) << "a locked card shows its price";
+    EXPECT_FALSE(cards->find("OutfitNerd/Cost")->activeSelf());
+
+    SaveManager::saveValue("Coins", 399);
+    coretest::journal().clear();
+    card("OutfitPunk")->onPressed();
+    EXPECT_EQ(seen({PEvent::NoCoins}).size(), 1u);
+    EXPECT_EQ(OutfitPlayerCard::ongoingConfirmationDialog(), nullptr) << "no question without the coins";
+    EXPECT_FALSE(PlayerOutfit_ROVAN::isOutfitUnlocked(O::Punk));
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 399);
+
+    SaveManager::saveValue("Coins", 400);
+    card("OutfitPunk")->onPressed();
+    VarnoDialog* question = OutfitPlayerCard::ongoingConfirmationDialog();
+    ASSERT_NE(question, nullptr) << "enough coins ask whether to buy";
+    card("OutfitNerd")->onPressed();
+    EXPECT_EQ(OutfitPlayerCard::ongoingConfirmationDialog(), question) << "other cards wait for the answer";
+    EXPECT_EQ(PlayerOutfit_ROVAN::getCurrentOutfit(), O::Nerd);
+    question->negativeEvent.raise();
+    EXPECT_EQ(OutfitPlayerCard::ongoingConfirmationDialog(), nullptr);
+    EXPECT_FALSE(PlayerOutfit_ROVAN::isOutfitUnlocked(O::Punk));
+
+    card("OutfitPunk")->onPressed();
+    OutfitPlayerCard::ongoingConfirmationDialog()->positiveEvent.raise();
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), 0) << "the price goes through BoughtItem";
+    EXPECT_EQ(storedList(), "3?1");
+    EXPECT_EQ(PlayerOutfit_ROVAN::getCurrentOutfit(), O::Punk);
+    EXPECT_EQ(SaveManager::loadValueInt("OutfitNow"), 3);
+    EXPECT_EQ(card("OutfitNerd")->getOutfit(), O::Nerd);
+    EXPECT_FALSE(cards->find("OutfitPunk/Cost")->activeSelf()) << "an owned card shows no price";
 }
 
 TEST_F(Outfits, RufusWearsTheOutfitsBodyAndTheStarMaterialOnlyWhileStarModeLasts) {
