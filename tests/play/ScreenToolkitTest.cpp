@@ -1,6 +1,7 @@
 // What the drive tool reads of the toolkit's own layers: a bitmap string shows where its glyphs
-// are and goes from the list once faded out; a 3D button under the 3D camera can be tapped where
-// it is listed, unless something nearer covers it, and one off the screen is not listed.
+// are and goes from the list once faded out or shrunk to nothing; one laid out on the font engine alone is
+// read back from its glyphs, spaces and line breaks included; a 3D button under the 3D camera can be tapped
+// where it is listed, unless something nearer covers it, and one off the screen is not listed.
 #include "ScreenReader.h"
 #include "Toolkit2DFixture.h"
 #include "ToolkitWorld.h"
@@ -48,8 +49,10 @@ protected:
 TEST_F(ScreenStrings, AStringShowsWhereItsGlyphsAreUntilFadedOut) {
     T2DString& shown = string("AB", {-200, 100, 0});
     T2DString& faded = string("BA", {200, -100, 0});
+    T2DString& shrunk = string("BB", {0, -200, 0}); // about to grow in
     frames(2);
     T2D::fontEngine()->setStringAlpha(faded.stringID, 0);
+    T2D::fontEngine()->setStringScale(shrunk.stringID, 0);
     frames(2);
     const auto texts = ScreenReader::texts();
     ASSERT_EQ(texts.size(), 1u);
@@ -63,6 +66,24 @@ TEST_F(ScreenStrings, AStringShowsWhereItsGlyphsAreUntilFadedOut) {
     EXPECT_NEAR(r.x + r.z * 0.5f, 440, 5) << "centred on where it was put";
     EXPECT_NEAR(r.y + r.w * 0.5f, 460, 25) << "and about as high";
     (void)shown;
+}
+
+TEST_F(ScreenStrings, AStringLaidOutOnTheFontEngineItselfIsReadBackFromItsGlyphs) {
+    for (const char* text : {"AB A", "B  AA", "A\nBA"}) {
+        SCOPED_TRACE(text);
+        const int id = T2D::fontEngine()->createString(text, {0, -150, 0}, 1.5f, FAlign::CENTER,
+                                                       FAlign::CENTER, FontColor::Gold);
+        ASSERT_GE(id, 0);
+        frames(2);
+        EXPECT_EQ(ScreenReader::readBack(*T2D::fontEngine(), id), text);
+        const auto texts = ScreenReader::texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, text);
+        ASSERT_TRUE(texts[0].rect);
+        EXPECT_NEAR(texts[0].rect->x + texts[0].rect->z * 0.5f, 640, 40);
+        T2D::fontEngine()->removeStringWithAnchor(id);
+        frames(1);
+    }
 }
 
 class ScreenButtons3D : public ToolkitWorld {};

@@ -78,13 +78,19 @@ TEST_F(Scoring, MultiplierIsRankPlusBoostPlusFrenzyFromTheRoundStart) {
     GameScores::OnBoosts(armed);
     send(PEvent::StartGame);
     EXPECT_FLOAT_EQ(GameScores::scoreMultiplier, 7);
-    Frenzy::FrenzyStarted.raise();
+    Frenzy* frenzy = Frenzy::m_instance;
+    ASSERT_NE(frenzy, nullptr) << "the in-game module adds the frenzy at load";
+    frenzy->StartFrenzy();
     EXPECT_FLOAT_EQ(GameScores::scoreMultiplier, 12);
     scoreTexts.clear();
     GameScores::AddScore(50, {});
     EXPECT_EQ(scoreTexts.at(0).fontColor, FontColor::Epic) << "every text of a frenzy is Epic";
-    Frenzy::FrenzyEnded.raise();
+    frenzy->EndFrenzy();
     EXPECT_FLOAT_EQ(GameScores::scoreMultiplier, 7);
+    scoreTexts.clear();
+    GameScores::AddScore(50, {});
+    EXPECT_EQ(scoreTexts.at(0).fontColor, FontColor::Silver)
+        << "after the frenzy a small prop is Silver again";
     EXPECT_EQ(multipliers.back(), 7);
 
     GameScores::OnBoosts({}); // a round without the boost

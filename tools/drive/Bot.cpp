@@ -3,10 +3,15 @@
 #include "ScreenReader.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Alert.h"
+#include "engine/platform/HeadlessAlerts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "round/camera/GameCamera.h"
+#include "round/controls/HitCollider.h"
+#include "round/controls/SimpleJoystick.h"
 #include "round/pickups/CollectableItem.h"
 #include "round/player/PlayerCharacter.h"
 #include "world/health/PropHealth.h"
@@ -15,28 +20,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace drive {
 namespace {
 
 constexpr float FramesPerSecond = 60;
-// Thumbs, in screen heights.
-constexpr float StickReach = 0.16f;                 // from where the thumb landed to full deflection
-constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // of the screen, when no joystick shows
-constexpr engine::vec2 HitSpot{0.74f, 0.45f};       // of the screen: the middle of the hit area
+constexpr std::string_view ArrowName = "TutorialArrow";
+// Thumbs. Where the controls do not say, as shares of the screen.
+constexpr float StickFallbackReach = 0.1f;          // of its height: a full push
+constexpr engine::vec2 StickFallback{0.13f, 0.22f}; // the stick's middle
+constexpr engine::vec2 HitFallback{0.75f, 0.41f};   // the middle of the hit area
+constexpr float PushBeyond = 1.25f; // of a full push: pushed all the way, whatever the rounding
 // Play, in world units and seconds.
-constexpr float Reach = 1.3f;       // beyond a goal's own size: close enough to hit it
-constexpr float NearReach = 0.35f;  // stick share while leaning into what it hits
-constexpr float PropRadius = 16;    // props farther off are another room's business
-constexpr float PickupRadius = 7;   // pickups worth a detour
-constexpr float PickupBias = 3;     // a pickup this much farther than a prop still comes first
-constexpr float PastDoor = 1;       // beyond the door lies the next room
-constexpr float DoorWait = 3;       // how near the door it waits for the door to give
-constexpr float RoomSeconds = 12;   // then the door, whatever still stands
-constexpr float AttackEvery = 0.3f; // seconds between taps while in reach
+constexpr float Reach = 1.3f;          // beyond a goal's own size: close enough to hit it
+constexpr float NearReach = 0.35f;     // stick share while leaning into what it hits
+constexpr float PropRadius = 16;       // props farther off are another room's business
+constexpr float PickupRadius = 7;      // pickups worth a detour
+constexpr float OnPickup = 1;          // this near, he is on it
+constexpr float PickupWaitSeconds = 1; // on it this long and it stays: leave it
+constexpr float PickupBias = 3;        // a pickup this much farther than a prop still comes first
+constexpr float PastDoor = 1;          // beyond the door lies the next room
+constexpr float DoorWait = 3;          // how near the door it waits for the door to give
+constexpr float RoomSeconds = 12;      // then the door, whatever still stands
+constexpr float AttackEvery = 0.3f;    // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
-constexpr float MenuTapEvery = 0.5f;
+constexpr float MenuTapEvery = 0.5f;      // how often it looks for a button
+constexpr float MenuSettleSeconds = 1.5f; // after tapping one
+constexpr float AlertSeconds = 0.5f;      // reading an alert before answering it
+constexpr float CoveredSeconds = 2;       // a way on covered this long: back
+constexpr float BackEvery = 1.5f;
 constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
+constexpr float GoalSeconds = 8;     // heading for one goal this long without getting there
 constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
 constexpr float StuckDistance = 0.3f;
 constexpr float ShunSeconds = 6;
@@ -52,16 +68,38 @@ engine::vec2 screenSize() {
     return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
-/// The middle and size of what a player sees of an object: its pictures' bounds.
-void shape(const engine::Object& object, engine::vec3& point, float& radius) {
-    if (const auto* renderer = object.getComponentInChildren<engine::MeshRenderer>()) {
+/// What a player sees of an object: the bounds of all its pictures.
+std::optional<engine::Bounds> seen(const engine::Object& object) {
+    std::optional<engine::Bounds> all;
+    for (const engine::MeshRenderer* renderer : object.getComponentsInChildren<engine::MeshRenderer>()) {
         const engine::Bounds b = renderer->worldBounds();
-        point = b.center;
-        radius = std::max(b.extents.x, b.extents.z) * 0.7f;
+        if (all) {
+            all->encapsulate(b);
+        } else {
+            all = b;
+        }
+    }
+    return all;
+}
+
+/// The middle of an object as seen, and how far around it it fills the floor.
+void shape(const engine::Object& object, engine::vec3& point, float& radius) {
+    if (const std::optional<engine::Bounds> b = seen(object)) {
+        point = b->center;
+        radius = std::max(b->extents.x, b->extents.z) * 0.7f; // boxes are rarely all corner
         return;
     }
     point = object.transform().position();
     radius = 0.5f;
+}
+
+/// The tutorial's arrows hang over what it wants broken.
+bool pointedAt(const engine::Object& object) {
+    for (const engine::Transform* child : object.transform().children()) {
+        const engine::Object& o = child->object();
+        if (o.activeInHierarchy() && (o.name().starts_with(ArrowName) || pointedAt(o))) return true;
+    }
+    return false;
 }
 
 bool breakable(const AbstractHealth& health) {
@@ -69,16 +107,12 @@ bool breakable(const AbstractHealth& health) {
            !health.object().isDestroyed();
 }
 
-/// The camera the on-screen controls are drawn by: a flat one that sees their layer, the
-/// frontmost of those (the round's own camera may see the layer too, in perspective).
-engine::Camera* controlsCamera(int layer) {
-    engine::Camera* best = nullptr;
-    for (engine::Camera* camera : engine::Camera::all()) {
-        if (!camera->seesLayer(layer)) continue;
-        const auto rank = [](const engine::Camera* c) { return std::pair(c->orthographic(), c->depth()); };
-        if (!best || rank(camera) > rank(best)) best = camera;
-    }
-    return best;
+/// The camera that shows Rufus: the round's own, else the first in perspective that sees him.
+const engine::Camera* roundCamera(const engine::Object& rufus) {
+    if (GameCamera::cam && GameCamera::cam->isActiveAndEnabled()) return GameCamera::cam;
+    for (const engine::Camera* camera : engine::Camera::all())
+        if (!camera->orthographic() && camera->seesLayer(rufus.layer())) return camera;
+    return nullptr;
 }
 
 } // namespace
@@ -100,48 +134,87 @@ void Bot::letGo() {
     m_stickDown = m_hitDown = false;
 }
 
-void Bot::act() {
+bool Bot::act() {
     ++m_frame;
     if (m_hitDown) {
         engine::Input::touchUp(HitFinger);
         m_hitDown = false;
         m_hitLiftedFrame = m_frame;
     }
-    if (!engine::World::exists()) return;
-    if (useMenus()) return;
-    PlayerCharacter* rufus = engine::World::current().findFirst<PlayerCharacter>();
-    if (!rufus) {
-        m_aim = Aim::None;
-        m_goal.reset();
-        steer(std::nullopt, 0);
-        return;
+    if (!engine::World::exists()) return false;
+    if (!useMenus()) {
+        if (PlayerCharacter* rufus = engine::World::current().findFirst<PlayerCharacter>()) {
+            play(rufus->object());
+        } else {
+            m_aim = Aim::None;
+            m_goal.reset();
+            steer(std::nullopt, 0);
+        }
     }
-    play(rufus->object());
+    return std::exchange(m_wantsBack, false);
 }
 
 bool Bot::useMenus() {
-    if (m_frame - m_lastMenuTapFrame < frames(MenuTapEvery)) return false;
+    if (m_frame < m_nextMenuLook) return false;
+    m_nextMenuLook = m_frame + frames(MenuTapEvery);
+    if (answerAlert()) return true;
     const std::vector<TapTarget> shown = ScreenReader::tappables();
     for (const std::string& name : menuButtons()) {
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const TapTarget& t) { return t.onTop && t.name == name; });
-        if (it == shown.end() || it->kind == TapTarget::Kind::AlertButton) continue;
+        const auto it =
+            std::find_if(shown.begin(), shown.end(), [&](const TapTarget& t) { return t.name == name; });
+        if (it == shown.end()) continue;
+        if (!it->onTop) {
+            // Something lies over the way on (a dialog): the back key closes it, as it answers no.
+            if (m_coveredSince < 0) m_coveredSince = m_frame;
+            if (m_frame - m_coveredSince >= frames(CoveredSeconds) &&
+                m_frame - m_lastBackFrame >= frames(BackEvery)) {
+                m_wantsBack = true;
+                m_lastBackFrame = m_frame;
+            }
+            return false;
+        }
+        m_coveredSince = -1;
         steer(std::nullopt, 0);
         tapAt(it->screen);
-        m_lastMenuTapFrame = m_frame;
+        // A player waits to see where a button leads before tapping on: states change half a
+        // second after, and a button still showing meanwhile must not be pressed twice.
+        m_nextMenuLook = m_frame + frames(MenuSettleSeconds);
         return true;
     }
+    m_coveredSince = -1;
     return false;
+}
+
+bool Bot::answerAlert() {
+    auto* alerts = dynamic_cast<engine::HeadlessAlerts*>(&engine::Alert::presenter());
+    const engine::AlertRequest* alert = alerts ? alerts->showing() : nullptr;
+    if (!alert) {
+        m_alertSince = -1;
+        return false;
+    }
+    if (m_alertSince < 0) m_alertSince = m_frame;
+    if (m_frame - m_alertSince < frames(AlertSeconds)) return true;
+    // It came to play: whatever the alert asks (to quit, above all), the answer is no.
+    if (!alert->secondLabel.empty()) {
+        alerts->choose(1);
+    } else {
+        alerts->dismiss();
+    }
+    m_alertSince = -1;
+    return true;
 }
 
 void Bot::play(engine::Object& rufusObject) {
     const engine::vec3 rufus = rufusObject.transform().position();
-    const Room* room = Room::getLatestRoom();
-    if (room != m_room) {
+    const engine::Camera* view = roundCamera(rufusObject);
+    Room* room = Room::getLatestRoom();
+    if (room != m_room.get()) {
         m_room = room;
         m_roomFrame = m_frame;
         m_shunned.clear();
         m_goal.reset();
+        // Where the room begins, the door he came through: what lies before is behind him.
+        m_roomStartZ = m_doorPoint ? m_doorPoint->z - PastDoor : -1e9f;
     }
     std::erase_if(m_shunned, [&](const Shunned& s) { return s.untilFrame <= m_frame || !s.object; });
 
@@ -152,11 +225,21 @@ void Bot::play(engine::Object& rufusObject) {
         const bool same = next && m_goal && next->object.get() == m_goal->object.get();
         if (!same) {
             m_goal = std::move(next);
-            m_goalFrame = m_frame;
+            m_goalFrame = m_approachFrame = m_frame;
             m_reachedFrame = -1;
         } else {
             m_goal->point = next->point; // it may have been knocked about
         }
+    }
+
+    // A stick that does not take the thumb (the tutorial's smashing lesson): just hit.
+    if (const SimpleJoystick* stick = SimpleJoystick::current(); stick && stick->isLocked()) {
+        m_aim = m_goal ? m_goal->aim : Aim::Wander;
+        steer(std::nullopt, 0);
+        if (m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
+        m_lastCheckFrame = m_frame;
+        m_lastCheckPosition = rufus;
+        return;
     }
 
     // Barely moving while pushing for a while: go round whatever is in the way, and give up on
@@ -185,7 +268,7 @@ void Bot::play(engine::Object& rufusObject) {
         // Nothing to break yet (a door still locked, say): wait by the door, else look around.
         m_aim = Aim::Wander;
         if (m_doorPoint && flatDistance(rufus, *m_doorPoint) > DoorWait) {
-            steer(screenDirection(rufus, *m_doorPoint), 1);
+            steer(screenDirection(view, rufus, *m_doorPoint), 1);
             if (m_frame - m_lastAttackFrame >= frames(IdleAttackEvery)) attack();
             return;
         }
@@ -200,11 +283,28 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
 
+    // A goal he never gets to (a pickup out of reach, say) is let go after a while.
+    if (m_reachedFrame < 0 && m_frame - m_approachFrame > frames(GoalSeconds)) {
+        if (m_goal->object) shun(*m_goal->object);
+        m_goal.reset();
+        return;
+    }
     m_aim = m_goal->aim;
-    const std::optional<engine::vec2> towards = screenDirection(rufus, m_goal->point);
+    const std::optional<engine::vec2> towards = screenDirection(view, rufus, m_goal->point);
     if (towards) m_wander = *towards;
     const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
+    if (m_goal->aim == Aim::Pickup && gap < OnPickup) {
+        // Standing on it and it is still there: it is not his to take yet.
+        if (m_reachedFrame < 0) m_reachedFrame = m_frame;
+        steer(towards, NearReach);
+        if (m_frame - m_reachedFrame > frames(PickupWaitSeconds)) {
+            if (m_goal->object) shun(*m_goal->object);
+            m_goal.reset();
+        }
+        return;
+    }
     if (m_goal->aim == Aim::Pickup || gap > Reach) {
+        if (m_reachedFrame >= 0) m_approachFrame = m_frame; // knocked out of reach: a new approach
         m_reachedFrame = -1;
         steer(towards, 1);
         return;
@@ -226,26 +326,34 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
     std::optional<Goal> door;
     const engine::Object* doorObject = nullptr;
     m_doorPoint.reset();
+    const NextRoomDoor* death = nullptr;
     if (room && room->object().activeInHierarchy())
-        if (const NextRoomDoor* death = room->object().getComponentInChildren<NextRoomDoor>()) {
-            AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
-            Goal g{health ? &health->object() : &death->object(), Aim::Door};
-            shape(*g.object, g.point, g.radius);
-            m_doorPoint = g.point;
-            doorObject = g.object.get();
-            if (health && breakable(*health) && !shunned(*g.object)) door = g;
-        }
+        death = room->myDoor ? room->myDoor.get() : room->object().getComponentInChildren<NextRoomDoor>();
+    if (death && death->object().activeInHierarchy()) {
+        AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
+        Goal g{health ? &health->object() : &death->object(), Aim::Door};
+        shape(*g.object, g.point, g.radius);
+        m_doorPoint = g.point;
+        doorObject = g.object.get();
+        if (health && breakable(*health) && !shunned(*g.object)) door = g;
+    }
     const float farthest = m_doorPoint ? m_doorPoint->z + PastDoor : 1e9f;
 
+    // What an arrow points at comes first: the door, else the props it hangs over.
+    if (door && pointedAt(*door->object)) return door;
+    const std::vector<PropHealth*> props = world.findAll<PropHealth>();
+    const bool arrows = std::any_of(props.begin(), props.end(), [&](const PropHealth* h) {
+        return &h->object() != doorObject && breakable(*h) && pointedAt(h->object());
+    });
     std::optional<Goal> prop;
     float propDistance = PropRadius;
-    for (PropHealth* health : world.findAll<PropHealth>()) {
+    for (PropHealth* health : props) {
         engine::Object& o = health->object();
-        if (&o == doorObject || !breakable(*health) || shunned(o)) continue;
+        if (&o == doorObject || !breakable(*health) || shunned(o) || (arrows && !pointedAt(o))) continue;
         Goal g{&o, Aim::Prop};
         shape(o, g.point, g.radius);
         const float d = flatDistance(rufus, g.point) - g.radius;
-        if (g.point.z > farthest || d >= propDistance) continue;
+        if (g.point.z > farthest || g.point.z < m_roomStartZ || d >= propDistance) continue;
         propDistance = d;
         prop = g;
     }
@@ -256,7 +364,7 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         if (o.isDestroyed() || shunned(o)) continue;
         Goal g{&o, Aim::Pickup, o.transform().position(), 0};
         const float d = flatDistance(rufus, g.point);
-        if (g.point.z > farthest || d >= pickupDistance) continue;
+        if (g.point.z > farthest || g.point.z < m_roomStartZ || d >= pickupDistance) continue;
         pickupDistance = d;
         pickup = g;
     }
@@ -276,12 +384,11 @@ void Bot::shun(engine::Object& object) {
     m_shunned.push_back({&object, m_frame + frames(ShunSeconds)});
 }
 
-std::optional<engine::vec2> Bot::screenDirection(engine::vec3 from, engine::vec3 to) const {
+std::optional<engine::vec2> Bot::screenDirection(const engine::Camera* camera, engine::vec3 from,
+                                                 engine::vec3 to) const {
     // As a player does: from where Rufus shows on the screen towards where the goal shows.
-    engine::Object* game = engine::World::current().find("Game");
-    engine::Camera* camera = game ? game->getComponent<engine::Camera>() : nullptr;
     engine::vec2 d;
-    if (camera && camera->isActiveAndEnabled()) {
+    if (camera) {
         const engine::vec3 a = camera->worldToScreenPoint(from);
         const engine::vec3 b = camera->worldToScreenPoint({to.x, from.y, to.z});
         d = engine::vec2(b - a);
@@ -293,15 +400,18 @@ std::optional<engine::vec2> Bot::screenDirection(engine::vec3 from, engine::vec3
 }
 
 engine::vec2 Bot::stickCentre() const {
-    engine::World& world = engine::World::current();
-    if (const engine::Object* stick = world.find("SimpleJoystick(Clone)");
-        stick && stick->activeInHierarchy())
-        if (const engine::Camera* camera = controlsCamera(stick->layer())) {
-            const engine::vec3 at = camera->worldToScreenPoint(stick->transform().position());
-            const engine::vec2 size = screenSize();
-            if (at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y) return engine::vec2(at);
-        }
+    if (const SimpleJoystick* stick = SimpleJoystick::current(); stick && stick->isActiveAndEnabled()) {
+        const engine::vec2 at = stick->screenCentre();
+        const engine::vec2 size = screenSize();
+        if (at.x > 0 && at.y > 0 && at.x < size.x && at.y < size.y) return at;
+    }
     return StickFallback * screenSize();
+}
+
+float Bot::stickReach() const {
+    if (const SimpleJoystick* stick = SimpleJoystick::current(); stick && stick->isActiveAndEnabled())
+        if (const float reach = stick->screenReach(); reach > 1) return reach;
+    return StickFallbackReach * screenSize().y;
 }
 
 void Bot::steer(std::optional<engine::vec2> direction, float strength) {
@@ -317,8 +427,8 @@ void Bot::steer(std::optional<engine::vec2> direction, float strength) {
         m_stickDown = true;
         return;
     }
-    const float reach = StickReach * screenSize().y * std::clamp(strength, 0.0f, 1.0f);
-    engine::Input::touchMove(StickFinger, centre + glm::normalize(*direction) * reach);
+    const float push = strength >= 1 ? PushBeyond : strength;
+    engine::Input::touchMove(StickFinger, centre + glm::normalize(*direction) * stickReach() * push);
 }
 
 void Bot::tapAt(engine::vec2 screen) {
@@ -328,7 +438,8 @@ void Bot::tapAt(engine::vec2 screen) {
 }
 
 void Bot::attack() {
-    tapAt(HitSpot * screenSize());
+    const HitCollider* area = HitCollider::instance();
+    tapAt(area ? area->screenCentre() : HitFallback * screenSize());
     m_lastAttackFrame = m_frame;
 }
 

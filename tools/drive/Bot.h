@@ -4,8 +4,9 @@
 /// way a player reads the screen: where Rufus is, the props still standing, the pickups, the door
 /// of the room he is in; and it plays only through touches.
 ///
-/// Without Rufus (menus, loading) it lifts the left thumb and only looks for buttons. Same seed,
-/// same scene, same touches.
+/// Without Rufus (menus, loading) it lifts the left thumb and only looks for buttons. When a
+/// dialog covers them it presses the back key; a system alert it answers no. Same seed, same
+/// scene, same touches.
 #pragma once
 
 #include "engine/base/Maths.h"
@@ -35,8 +36,9 @@ public:
 
     explicit Bot(uint32_t seed);
 
-    /// This frame's touches; call after `Input::beginFrame`, before the game's frame.
-    void act();
+    /// This frame's touches; call after `Input::beginFrame`, before the game's frame. True when
+    /// it wants the back key pressed too.
+    bool act();
     /// Lifts both thumbs (in the input phase of a frame).
     void letGo();
 
@@ -57,6 +59,8 @@ private:
     };
 
     bool useMenus();
+    /// Answers a waiting system alert, after a moment, with anything but yes; true while one waits.
+    bool answerAlert();
     void play(engine::Object& rufus);
     std::optional<Goal> chooseGoal(engine::vec3 rufus, const Room* room);
     bool shunned(const engine::Object& object) const;
@@ -66,7 +70,10 @@ private:
     void tapAt(engine::vec2 screen);
     void attack();
     engine::vec2 stickCentre() const;
-    std::optional<engine::vec2> screenDirection(engine::vec3 from, engine::vec3 to) const;
+    /// Screen pixels from the stick's middle to a full push.
+    float stickReach() const;
+    std::optional<engine::vec2> screenDirection(const engine::Camera* camera, engine::vec3 from,
+                                                engine::vec3 to) const;
     int64_t frames(float seconds) const;
 
     std::mt19937 m_random;
@@ -78,14 +85,20 @@ private:
     bool m_hitDown = false;
     int64_t m_hitLiftedFrame = -1;
     int64_t m_lastAttackFrame = -1000;
-    int64_t m_lastMenuTapFrame = -1000;
+    int64_t m_nextMenuLook = 0; // when it next looks for a button
+    int64_t m_coveredSince = -1;
+    int64_t m_lastBackFrame = -1000;
+    int64_t m_alertSince = -1;
+    bool m_wantsBack = false;
     // The round.
-    const Room* m_room = nullptr;
+    engine::Ref<Room> m_room;
+    float m_roomStartZ = -1e9f;
     int64_t m_roomFrame = 0;
     std::optional<Goal> m_goal;
     std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
     int64_t m_goalFrame = 0;                 // when it was chosen
     int64_t m_reachedFrame = -1;             // when Rufus came within reach of it; -1 while he has not
+    int64_t m_approachFrame = 0;             // when he last set off towards it
     engine::vec3 m_lastCheckPosition{0};
     int64_t m_lastCheckFrame = 0;
     int64_t m_detourUntil = 0;

@@ -220,7 +220,7 @@ void Driver::frame(bool draw) {
     m_pendingInput.clear();
     for (auto& input : pending)
         input();
-    if (m_bot) m_bot->act();
+    if (m_bot && m_bot->act()) pressBack();
     if (m_monkey) apply(m_monkey->act());
     if (m_backHeld) {
         // The back key goes down for one frame and comes up on the next.
@@ -248,11 +248,15 @@ void Driver::frame(bool draw) {
     engine::Device::advanceClock(FrameSeconds);
 }
 
+void Driver::pressBack() {
+    // Released in the next frame, by `frame`.
+    if (m_backHeld) return;
+    engine::Input::pressKey(backKey());
+    m_backHeld = true;
+}
+
 void Driver::apply(const Monkey::Wants& wants) {
-    if (wants.back && !m_backHeld) {
-        engine::Input::pressKey(backKey());
-        m_backHeld = true;
-    }
+    if (wants.back) pressBack();
     if (wants.suspend) m_game->setPaused(*wants.suspend);
 }
 
@@ -425,8 +429,7 @@ bool Driver::execute(const Command& c) {
             frame(m_options.draw);
             return true;
         }
-        m_pendingInput.push_back([this] { engine::Input::pressKey(backKey()); });
-        m_backHeld = true;
+        m_pendingInput.push_back([this] { pressBack(); });
         frame(m_options.draw);
         return true;
     }

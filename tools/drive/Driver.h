@@ -68,10 +68,15 @@ private:
     bool fail(const Command& command, const std::string& reason);
     bool waitFor(const std::string& event, float seconds);
     std::string statsLine();
+    /// A real touch on what is so named, scrolling its list to it first; runs the frames it takes.
     bool tap(const Command& command);
+    /// Down, a frame, up, a frame; an alert's button is chosen instead.
     void press(const TapTarget& target);
+    /// Lands, drags, rests, lifts, and lets the list come to rest.
     void drag(const ScrollDrag& drag);
     void apply(const Monkey::Wants& wants);
+    /// The back key down in this frame's input and up in the next.
+    void pressBack();
     JsonLine textsLine() const;
     JsonLine buttonsLine() const;
 
@@ -86,7 +91,7 @@ private:
     std::vector<std::string> m_eventsThisFrame;
     std::vector<std::function<void()>> m_pendingInput;
     bool m_backHeld = false;
-    std::shared_ptr<Bot> m_bot;
+    std::shared_ptr<Bot> m_bot; // shared: `bot off` lets go of it in the next frame's input
     std::unique_ptr<Monkey> m_monkey;
     int m_monkeyRuns = 0; // each run draws from a generator of its own
     // Figures since the last `stats`.

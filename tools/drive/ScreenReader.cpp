@@ -28,6 +28,7 @@ namespace drive {
 namespace {
 
 constexpr float ShownAlpha = 0.01f;       // a glyph fainter than this reads as gone
+constexpr float MinimumPixels = 1;        // a string narrower or lower than this shows nothing
 constexpr float ScrollShare = 0.4f;       // of the window's size: the longest single drag
 constexpr float ScrollCloseEnough = 1.0f; // panel units: the widget is in the middle already
 
@@ -88,7 +89,7 @@ std::vector<ShownText> ScreenReader::texts() {
     std::vector<ShownText> shown;
     if (const engine::Widgets* widgets = engine::Widgets::existing())
         for (auto& t : widgets->texts())
-            shown.push_back({t.object, t.text, t.screenRect});
+            if (!t.text.empty()) shown.push_back({t.object, t.text, t.screenRect});
     addStrings(shown);
     if (const auto* alerts = waitingAlerts()) {
         shown.push_back({"Alert", alerts->showing()->title, std::nullopt});
@@ -112,12 +113,12 @@ void ScreenReader::addStrings(std::vector<ShownText>& shown) {
                 break;
             }
     if (!camera) return;
-    const auto vertices = sprites.vertices();
-    const auto colors = sprites.colors();
-    for (const T2DString* string : engine::World::current().findAll<T2DString>()) {
-        if (string->text.empty() || !sprites.isValidId(string->stringID)) continue;
-        const VarnoSprite& anchor = sprites.sprite(string->stringID);
-        if (!anchor.alive) continue;
+
+    // Where a string's glyphs show, those not faded out; nothing when none shows on the screen.
+    const auto shownRect = [&](int anchorId) -> std::optional<engine::vec4> {
+        const auto vertices = sprites.vertices();
+        const auto colors = sprites.colors();
+        const VarnoSprite& anchor = sprites.sprite(anchorId);
         engine::vec2 low(1e9f), high(-1e9f);
         bool any = false;
         for (int i = 0; i < anchor.childAmount; ++i) {
@@ -135,11 +136,79 @@ void ScreenReader::addStrings(std::vector<ShownText>& shown) {
                 any = true;
             }
         }
+        // Off the screen, or shrunk to nothing (a string about to grow in, or gone out).
         if (!any || high.x < 0 || high.y < 0 || low.x > static_cast<float>(engine::Screen::width()) ||
-            low.y > static_cast<float>(engine::Screen::height()))
-            continue;
-        shown.push_back({string->object().name(), string->text, engine::vec4(low, high - low)});
+            low.y > static_cast<float>(engine::Screen::height()) || high.x - low.x < MinimumPixels ||
+            high.y - low.y < MinimumPixels)
+            return std::nullopt;
+        return engine::vec4(low, high - low);
+    };
+
+    std::vector<int> owned;
+    for (const T2DString* string : engine::World::current().findAll<T2DString>()) {
+        if (!sprites.isValidId(string->stringID) || !sprites.sprite(string->stringID).alive) continue;
+        owned.push_back(string->stringID);
+        if (string->text.empty()) continue;
+        if (const auto rect = shownRect(string->stringID))
+            shown.push_back({string->object().name(), string->text, rect});
     }
+    // Strings the game lays out on the font engine itself (the floating effect texts) keep no
+    // text: it is read back from their glyphs.
+    const T2DSpriteFrame anchorFrame(0, 0, font->width(), font->height());
+    for (const int id : sprites.aliveList()) {
+        const VarnoSprite& anchor = sprites.sprite(id);
+        if (anchor.firstParent != -1 || anchor.childAmount == 0 || !(anchor.frame == anchorFrame) ||
+            std::find(owned.begin(), owned.end(), id) != owned.end())
+            continue;
+        const std::string text = readBack(*font, id);
+        if (text.empty()) continue;
+        if (const auto rect = shownRect(id)) shown.push_back({"FontEngine", text, rect});
+    }
+}
+
+std::string ScreenReader::readBack(const FontEngine& font, int anchorId) {
+    const SpriteEngine& sprites = font.spriteEngine();
+    const VarnoSprite& anchor = sprites.sprite(anchorId);
+    const int bands[] = {FontEngine::bandOffset(FontColor::Silver), FontEngine::bandOffset(FontColor::Gold),
+                         FontEngine::bandOffset(FontColor::Epic)};
+    const auto codeOf = [&](const T2DSpriteFrame& frame) -> int {
+        for (int code = 1; code < 256; ++code) {
+            const FontEngine::CharacterSprite& g = font.character(code);
+            if (g.width <= 0 || g.x != frame.x || g.width != frame.width || g.height != frame.height)
+                continue;
+            for (const int band : bands)
+                if (frame.y == g.y + band) return code;
+        }
+        return -1;
+    };
+    const float space = static_cast<float>(std::max(1, font.character(' ').xAdvance));
+    std::string text;
+    float pen = 0, line = 0;
+    for (int i = 0; i < anchor.childAmount; ++i) {
+        const VarnoSprite& glyph = sprites.sprite(anchor.children[i]);
+        const int code = codeOf(glyph.frame);
+        if (code < 0) continue;
+        const FontEngine::CharacterSprite& g = font.character(code);
+        // The layout put each glyph's middle half its width and its offset past the pen, all
+        // times the string's size: undo that to find the pen, and the spaces before it.
+        const float size = sprites.globalScale() * (glyph.scale > 0 ? glyph.scale : 1);
+        const float at =
+            glyph.localPos.x - size * (static_cast<float>(g.width) * 0.5f + static_cast<float>(g.offsetX));
+        const float top =
+            glyph.localPos.y + size * (static_cast<float>(g.offsetY) + static_cast<float>(g.height) * 0.5f);
+        if (!text.empty()) {
+            if (top < line - size * font.m_lineHeight * 0.5f) {
+                text += '\n';
+            } else {
+                const int spaces = static_cast<int>(std::lround((at - pen) / (size * space)));
+                text.append(static_cast<size_t>(std::max(0, spaces)), ' ');
+            }
+        }
+        text += static_cast<char>(code);
+        pen = at + size * static_cast<float>(g.xAdvance);
+        line = top;
+    }
+    return text;
 }
 
 std::vector<TapTarget> ScreenReader::tappables() {
@@ -172,7 +241,9 @@ void ScreenReader::addButtons3D(std::vector<TapTarget>& found) {
     for (T3DButton* b : engine::World::current().findAll<T3DButton>())
         if (b->isActiveAndEnabled()) buttons.push_back(&b->object());
     for (Button3D* b : engine::World::current().findAll<Button3D>())
-        if (b->isActiveAndEnabled()) buttons.push_back(&b->object());
+        if (b->isActiveAndEnabled() &&
+            std::find(buttons.begin(), buttons.end(), &b->object()) == buttons.end())
+            buttons.push_back(&b->object());
     const engine::Widgets* widgets = engine::Widgets::existing();
     for (engine::Object* button : buttons) {
         if (!camera->seesLayer(button->layer())) continue;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class FontEngine;
 namespace engine {
 class Object;
 class UIScrollView;
@@ -54,6 +55,10 @@ public:
     /// The next drag towards a widget of that name (or label) inside a scroll view, whether it
     /// shows or not; nothing when no scroll view holds one.
     static std::optional<ScrollDrag> scrollTowards(std::string_view name);
+
+    /// The text of a string laid out on the font engine, read back from its glyphs (a string
+    /// keeps no text of its own): spaces from the gaps, line breaks where the glyphs drop a line.
+    static std::string readBack(const FontEngine& font, int anchorId);
 
 private:
     static void addStrings(std::vector<ShownText>& shown);

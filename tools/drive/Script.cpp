@@ -23,6 +23,23 @@ const std::map<std::string, Arity>& commands() {
     return table;
 }
 
+/// What is wrong with the words of a known command, or nothing: numbers where numbers go, and
+/// the few words some commands take.
+std::optional<std::string> checkWords(const Command& c) {
+    const auto wantsNumber = [&](size_t i) -> std::optional<std::string> {
+        if (i < c.words.size() && !number(c.words[i])) return "'" + c.words[i] + "' is not a number";
+        return std::nullopt;
+    };
+    if (c.name == "wait" || c.name == "monkey" || c.name == "up") return wantsNumber(0);
+    if (c.name == "until") return wantsNumber(1);
+    if (c.name == "down" || c.name == "move")
+        for (size_t i = 0; i < 3; ++i)
+            if (auto bad = wantsNumber(i)) return bad;
+    if (c.name == "bot" && c.words[0] != "on" && c.words[0] != "off") return "bot is on or off";
+    if (c.name == "set" && c.words[1] != "int" && c.words[1] != "text") return "the type is int or text";
+    return std::nullopt;
+}
+
 std::vector<std::string> split(const std::string& line) {
     std::vector<std::string> words;
     std::string word;
@@ -73,6 +90,10 @@ std::vector<Command> parseScript(const std::string& text, std::optional<ParseErr
         const int count = static_cast<int>(command.words.size());
         if (count < known->second.minimum || count > known->second.maximum) {
             error = ParseError{lineNumber, "wrong number of words for '" + command.name + "'"};
+            return {};
+        }
+        if (auto bad = checkWords(command)) {
+            error = ParseError{lineNumber, *bad};
             return {};
         }
         script.push_back(std::move(command));

@@ -17,6 +17,8 @@
 #include "round/coins/CoinSpawner.h"
 #include "round/controls/ControllerGroup.h"
 #include "round/frenzy/Frenzy.h"
+#include "round/letters/LetterSpawnInstruction.h"
+#include "round/pickups/CoinPickups.h"
 #include "round/player/Player.h"
 #include "round/player/PlayerCharacter.h"
 #include "round/player/PlayerMovement.h"
@@ -27,6 +29,7 @@
 #include "round/powerups/SpawnQueue.h"
 #include "round/scoring/CurrentWeaponName.h"
 #include "round/scoring/GameScores.h"
+#include "round/starmode/StarMode.h"
 #include "toolkit/facade3d/T3D.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"
@@ -124,6 +127,7 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         break;
     }
     case PEvent::EnterGame:
+        CollectableBouncyCoin::setDoubled(true);
         VendingMachineCoinSpawnr::minDelay = VendingCoinGap;
         CoinSpawner::setCoinsAllowed(Kelvane::gameMode() != GameMode::Pointless);
         MegaDiscoEffect::checkIfNeeded();
@@ -183,6 +187,8 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
 }
 
 void GameModule::load() {
+    LetterSpawnInstruction::cacheLetterTemplate();
+    PowerupSpawner::LoadObjects();
     engine::Time::setFixedDeltaTime(PhysicsStep);
     engine::Time::setMaximumDeltaTime(MaximumFrameStep);
     engine::Physics::setDefaultSolverIterations(lowTier() ? LowTierSolverIterations : SolverIterations);
@@ -190,6 +196,7 @@ void GameModule::load() {
         if (engine::Object* game = engine::World::current().find("Game"))
             m_cameraController = game->getComponent<GameCamera>();
     GameScores::InitScoreListener();
+    CoinSpawner::oneTimeInitialization();
     instance = this;
     engine::Object& self = object();
     self.addComponent<Frenzy>();
@@ -201,6 +208,7 @@ void GameModule::load() {
     LightningParticles::Init();
     optimizeEffectPerfomance();
     self.addComponent<PowerupFreeze>();
+    self.addComponent<StarMode>();
     self.addComponent<PowerupSpeed>();
     // The rank multiplier follows the completed mission sets from the first round on.
     RankScoreMultiplier::load();
@@ -382,6 +390,7 @@ void GameModule::onDestroy() {
     Room::clear();
     LightningParticles::Clear();
     MegaDiscoEffect::unload();
+    PowerupSpawner::clearObjects();
     notifyScene("OnPrepareScene");
     GameScores::clearListeners();
 }

@@ -14,7 +14,6 @@ void LetterSpawnInstruction::cacheLetterTemplate() {
 }
 
 engine::Object* LetterSpawnInstruction::getObject(engine::vec3 position, engine::quat) {
-    if (!letterTemplate) cacheLetterTemplate();
     if (!letterTemplate) return nullptr;
     engine::Object* made = letterTemplate->instantiate(position, engine::quat{1, 0, 0, 0});
     if (auto* shown = made ? made->getComponentInChildren<Letter>(true) : nullptr)

@@ -74,13 +74,11 @@ void GameScores::onRankMultiplierUpdate(int newRankMultiplier) {
 }
 
 void GameScores::OnFrenzyEnter() {
-    s_frenzyRunning = true;
     frenzyMultiplier = FrenzyBonus;
     updateScoreMultiplier();
 }
 
 void GameScores::OnFrenzyEnded() {
-    s_frenzyRunning = false;
     frenzyMultiplier = 0;
     updateScoreMultiplier();
 }
@@ -111,9 +109,9 @@ void GameScores::AddScore(int score, engine::vec3 worldPos) {
     const int32_t points = pointsFor(static_cast<float>(score));
     sendPoints(points, ScoreType::Normal);
     // The band follows the prop's own worth, not the multiplied points.
-    const FontColor colour = score > EpicValue || s_frenzyRunning ? FontColor::Epic
-                             : score > GoldValue                  ? FontColor::Gold
-                                                                  : FontColor::Silver;
+    const FontColor colour = score > EpicValue || Frenzy::isInFrenzy() ? FontColor::Epic
+                             : score > GoldValue                       ? FontColor::Gold
+                                                                       : FontColor::Silver;
     displayEffectTextForScoreAtPosition(worldPos, points, colour, "", 1);
 }
 

@@ -45,7 +45,6 @@ public:
     /// Normal mode only: sums the three terms and announces the result.
     static void updateScoreMultiplier();
     static void notifyScoreMultiplierChanges();
-    static bool isFrenzyRunning() { return s_frenzyRunning; }
 
     static void OnPropDestroyed(BaseProp* prop);
     /// A prop's value under the multiplier: the AddScore event and its floating text.
@@ -67,5 +66,4 @@ public:
 
 private:
     static std::string textFor(std::string_view header, int32_t points);
-    static inline bool s_frenzyRunning = false;
 };

@@ -11,9 +11,6 @@ constexpr int AnnouncementPriority = 3;
 }
 
 void StarMode::StartPowerUp() {
-    // Star mode lives on the in-game module's object beside the frenzy and the power-ups; a
-    // game that has not added it yet gets it with its first star.
-    if (!instance && GameModule::instance) GameModule::instance->object().addComponent<StarMode>();
     if (instance) instance->runPowerUp();
 }
 
