@@ -147,6 +147,12 @@ std::shared_ptr<engine::Mesh> PlayerOutfit_ROVAN::meshFor(CharacterOutfit _outfi
 }
 
 void PlayerOutfit_ROVAN::awake() {
+    // The menu avatar loads the outfit state when it is made; a character made before that
+    // (the first round straight after the splash) reads the store itself.
+    if (!s_unlocked) {
+        loadUnlockedOutfits();
+        loadSelectedOutfit();
+    }
     const CharacterOutfit outfit = getCurrentOutfit();
     if (engine::Object* optimizations = engine::World::current().find(OptimizationsObject)) {
         Optimizations_GO = engine::Ref<engine::Object>(optimizations);

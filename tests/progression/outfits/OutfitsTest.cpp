@@ -160,7 +160,7 @@ children:
     components:
       - MeshRenderer: { material: Outfits/Plain }
 )");
-    PlayerOutfit_ROVAN::setOutfit(O::Punk);
+    SaveManager::saveValue("OutfitNow", 3); // read by Rufus himself when no menu loaded it yet
     engine::Object* rufus = engine::Template::load("Characters/Rufus")->instantiate();
     auto* body = rufus->find("Body")->getComponent<engine::MeshRenderer>();
     ASSERT_NE(body->mesh(), nullptr);
