@@ -1,6 +1,7 @@
-/// The boost selection state between the gear shop and a round: shows the boosts panel with its
-/// way back (to the shop) and forward (into the round), and at each countdown uses up the boosts
-/// armed for that round and tells the round which they are.
+/// The boost selection state between the gear shop and a round: shows the boosts panel and, a
+/// moment later, the menus' shared arrows, back (also the back key) to the shop and forward into
+/// the round; and at each countdown uses up the boosts armed for that round and tells the round
+/// which they are.
 #pragma once
 
 #include "core/controller/KelvaneState.h"
