@@ -1,5 +1,6 @@
 #include "progression/boosts/BoostsMenu.h"
 
+#include "engine/widgets/UIRoot.h"
 #include "progression/boosts/BoostButton.h"
 
 void BoostsMenu::describe(engine::Fields& f) {
@@ -25,6 +26,7 @@ void BoostsMenu::Hide() {
 }
 
 void BoostsMenu::showPanel() {
+    object().setActive(true);
     engine::Object* root = BoostsRoot.get();
     if (!root) return;
     root->setActive(true);
@@ -34,8 +36,11 @@ void BoostsMenu::showPanel() {
 }
 
 void BoostsMenu::hidePanel() {
-    engine::Object* root = BoostsRoot.get();
-    if (!root) return;
-    root->transform().setLocalPosition(HiddenPosition);
-    root->setActive(false);
+    if (engine::Object* root = BoostsRoot.get()) {
+        root->transform().setLocalPosition(HiddenPosition);
+        root->setActive(false);
+    }
+    // A panel on a canvas of its own puts the canvas away too, so its camera costs nothing
+    // while the panel is not shown.
+    if (object().getComponent<engine::UIRoot>()) object().setActive(false);
 }
