@@ -51,6 +51,7 @@ void Game::registerEverything() {
     registerPickupComponents();
     registerRoundTextComponents();
     registerMenuComponents();
+    registerResultComponents();
     registerEconomyComponents();
     registerTutorialComponents();
     registerModuleComponents();
