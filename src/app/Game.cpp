@@ -54,6 +54,8 @@ void Game::registerEverything() {
     registerResultComponents();
     registerEconomyComponents();
     registerTutorialComponents();
+    registerMissionComponents();
+    registerShopComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

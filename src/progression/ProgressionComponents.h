@@ -5,3 +5,7 @@
 void registerEconomyComponents();
 /// The first-round tutorial.
 void registerTutorialComponents();
+/// Missions, their view and the daily word's list.
+void registerMissionComponents();
+/// The gear shop and the room packs; also points the room chain at the selected packs.
+void registerShopComponents();
