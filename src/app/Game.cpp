@@ -56,6 +56,7 @@ void Game::registerEverything() {
     registerTutorialComponents();
     registerMissionComponents();
     registerShopComponents();
+    registerBoostComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

@@ -9,3 +9,5 @@ void registerTutorialComponents();
 void registerMissionComponents();
 /// The gear shop and the room packs; also points the room chain at the selected packs.
 void registerShopComponents();
+/// Boosts, outfits and the coin gift.
+void registerBoostComponents();
