@@ -35,8 +35,9 @@ std::shared_ptr<AudioClip> AudioClip::read(const std::filesystem::path& file) {
         log::error("{}: {} channels; sounds are mono or stereo", file.string(), info.channels);
         return nullptr;
     }
-    // Float files hold -1..1; without this they would be read as tiny integers.
-    sf_command(handle.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    // Float and Vorbis data (-1..1) come back scaled to the 16-bit range as they are. The
+    // float-to-int scaling command must stay off: it stretches every file to full scale by its
+    // own peak, so music would play louder than it was levelled and at the edge of clipping.
 
     std::vector<int16_t> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
     const sf_count_t read = sf_readf_short(handle.get(), samples.data(), info.frames);

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -30,6 +31,10 @@ TEST_F(AudioTest, ClipsComeBackFromTheFilesTheyWrote) {
             EXPECT_DOUBLE_EQ(read->seconds(), 0.25);
             if (c.lossless) {
                 EXPECT_TRUE(std::ranges::equal(read->samples(), clip->samples()));
+            } else {
+                // A lossy file keeps its level: the half-scale tone is not stretched to full.
+                const auto magnitude = [](int16_t v) { return std::abs(v); };
+                EXPECT_NEAR(std::abs(std::ranges::max(read->samples(), {}, magnitude)), 16383, 1000);
             }
         }
     }
