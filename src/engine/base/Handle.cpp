@@ -17,9 +17,11 @@ struct SlotTable {
     uint32_t live = 0;
 };
 
+// Never destroyed: handles held in other statics (a banner queue's timer, a pool) are still
+// resolved while the program's statics are torn down at exit, in no order we control.
 SlotTable& table() {
-    static SlotTable instance;
-    return instance;
+    static SlotTable* const instance = new SlotTable;
+    return *instance;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/WorldInternals.h"
 
+#include <utility>
+
 namespace engine {
 
 Component::~Component() = default;
@@ -63,6 +65,8 @@ void Component::stopRoutine(RoutineHandle handle) {
         if (routine && routine->id == handle.id && routine->owner == this && !routine->stopped) {
             routine->stopped = true;
             --m_routineCount;
+            // A routine stopping itself is finished off when its step returns.
+            if (!routine->running && routine->top) std::exchange(routine->top, {}).destroy();
         }
     }
 }

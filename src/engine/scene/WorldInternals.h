@@ -20,6 +20,15 @@ struct RoutineState {
     bool running = false;
     bool stopped = false;
     bool finished = false;
+
+    RoutineState() = default;
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
+    /// A routine dropped while it still waits (stopped by handle, or left at the world's end)
+    /// takes its frames with it.
+    ~RoutineState() {
+        if (top) top.destroy();
+    }
 };
 
 struct ScheduledCall {
