@@ -196,6 +196,27 @@ TEST_F(RoomChainTest, PacksJoinAndLeaveTheBagAndComeBackAfterAClear) {
     Room::selectedPacks = nullptr;
 }
 
+TEST_F(RoomChainTest, DormantPackOperationsDropTheSpecialRoomAddAPackAndSetTheSelection) {
+    Room::shuffleRoomOrder();
+    ASSERT_NE(Room::specialRoom(), nullptr) << "the shuffle picked one";
+    Room::removeSpecial();
+    EXPECT_EQ(Room::specialRoom(), nullptr);
+    TimerModule::timeLeft = 20;
+    const auto pool = Room::pooledPrefabs();
+    EXPECT_NE(std::find(pool.begin(), pool.end(), Room::getRandomPrefab()), pool.end())
+        << "without a special room the clock's window draws from the bag";
+    TimerModule::timeLeft = 0;
+
+    const RoomPackInfo pack{"Specials", {"RoomLoader_TeachersLounge"}};
+    Room::addRoomPack(pack);
+    Room::addRoomPack(pack);
+    EXPECT_EQ(Room::pooledPrefabs().size(), pool.size() + 1) << "a pack's room is in the bag once";
+
+    Room::setRoomData({pack});
+    ASSERT_TRUE(Room::roomsToLoad());
+    EXPECT_EQ(*Room::roomsToLoad(), std::vector<RoomPackInfo>{pack});
+}
+
 TEST_F(RoomChainTest, ADoorWithNothingBehindItOpensNothing) {
     listenToBus();
     Room::shuffleRoomOrder();

@@ -8,11 +8,13 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class ParticleSystem;
+class Template;
 }
 
 class DamageParticlePool : public engine::Component {
@@ -37,6 +39,9 @@ public:
 
     /// The instances of a template, next to be used first; empty for an unknown name.
     std::deque<engine::Ref<engine::ParticleSystem>> queueOf(std::string_view name) const;
+
+    /// Loads `poolsPath` + `_prefabname`; the pool keeps nothing of it. `_name` is unused.
+    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname, std::string_view _name);
 
     void awake() override;
     void onDestroy() override;

@@ -4,7 +4,10 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "round/game/GameModule.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "world/health/PropHealth.h"
+#include "world/props/PropLayeringObject.h"
 #include "world/impacts/DamagingImpact.h"
 #include "world/impacts/PullObjects.h"
 
@@ -59,6 +62,17 @@ protected:
         }
     }
     static float speed(const Prop& p) { return glm::length(p.body->velocity()); }
+    /// The game's own room door, made live and sturdy enough to outlast a strike.
+    Prop shippedDoor(vec3 position) {
+        engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
+        auto prefab = engine::Template::load("Props/RoomDoor");
+        EXPECT_TRUE(prefab);
+        Object* o = prefab->instantiate(position, engine::quat{1, 0, 0, 0});
+        o->getComponent<PropLayeringObject>()->activate();
+        auto* h = o->getComponent<PropHealth>();
+        h->setHealth(1000);
+        return {o, h, o->getComponent<engine::Rigidbody>()};
+    }
 };
 
 TEST_F(Impacts, ALightningStrikeHitsEachBodyLaterTheFurtherItIsAndADoorLast) {
@@ -66,7 +80,7 @@ TEST_F(Impacts, ALightningStrikeHitsEachBodyLaterTheFurtherItIsAndADoorLast) {
     frames(1);
     Prop centre = prop("Desk", {0, 0, 0}, 1000);
     Prop rim = prop("Locker", {15, 0, 0}, 1000);
-    Prop door = prop("--Door", {0, 0, 5}, 1000);
+    Prop door = shippedDoor({0, 0, 5});
     Prop outside = prop("Far", {0, 0, 17}, 1000);
     frames(1);
     impact<LightningImpact>();
