@@ -88,6 +88,28 @@ TEST_F(Pools, AnyOtherTypeShowsTurquoiseAndAnUnknownNameShowsNothing) {
               "ParticleHit_WoodSchool");
 }
 
+TEST_F(Pools, ARecolouredPropShowsItsNewColour) {
+    tier(3);
+    DamageParticlePool& pool = hitPool();
+    auto* prop = Object::create("Prop")->addComponent<DamageParticles>();
+    prop->setParticles(DamageParticles::ParticleType::Grey, true);
+    prop->explodeParticles();
+    EXPECT_TRUE(pool.queueOf("ParticleHit_DarkGrey").back()->object().activeSelf());
+    EXPECT_FALSE(pool.queueOf("ParticleHit_Turquoise").back()->object().activeSelf());
+}
+
+TEST_F(Pools, LoadingATemplateByNameReadsFromThePoolsFolder) {
+    hitTemplates();
+    write("Effects/DeathParticles/ParticlesBig.yaml", "object: ParticlesBig\n");
+    const auto hit = DamageParticlePool::LoadPrefabAs("ParticleHit_DarkGrey", "Dark");
+    const auto death = DeathParticlePool::LoadPrefabAs("Big", "Big");
+    ASSERT_TRUE(hit);
+    ASSERT_TRUE(death);
+    EXPECT_EQ(hit->path(), "Effects/ParticleHit/ParticleHit_DarkGrey");
+    EXPECT_EQ(death->path(), "Effects/DeathParticles/ParticlesBig");
+    EXPECT_FALSE(DamageParticlePool::LoadPrefabAs("ParticleHit_Nope", "Nope"));
+}
+
 TEST_F(Pools, EveryMaterialLookHasItsOwnShardsFromTheGamesOwnContent) {
     engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
     tier(3);
