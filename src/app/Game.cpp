@@ -50,6 +50,7 @@ void Game::registerEverything() {
     registerPickupComponents();
     registerRoundTextComponents();
     registerMenuComponents();
+    registerResultComponents();
     registerEconomyComponents();
     registerTutorialComponents();
     registerModuleComponents();

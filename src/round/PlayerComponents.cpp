@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "round/RoundComponents.h"
 #include "round/camera/GameCamera.h"
+#include "round/controls/ControllerConstants.h"
 #include "round/controls/DummyHitButtonVisual.h"
 #include "round/controls/HitCollider.h"
 #include "round/controls/SimpleJoystick.h"
@@ -28,6 +29,7 @@ void registerPlayerComponents() {
     ComponentTypes::add<PlayerWeaponSelector>("PlayerWeaponSelector");
     ComponentTypes::add<Weapon>("Weapon");
     ComponentTypes::add<SimpleJoystick>("SimpleJoystick");
+    ComponentTypes::add<ControllerConstants>("ControllerConstants");
     ComponentTypes::add<DummyHitButtonVisual>("DummyHitButtonVisual");
     ComponentTypes::add<HitCollider>("HitCollider");
     ComponentTypes::add<GameCamera>("GameCamera");

@@ -5,3 +5,5 @@
 void registerRoundTextComponents();
 /// The menu canvas: menu root, main menu, back key, dialogs, pause, buttons and splash.
 void registerMenuComponents();
+/// The main menu's results, banners, chalkboards, daily word views and the coin counter.
+void registerResultComponents();

@@ -141,6 +141,44 @@ void SimpleJoystick::update() {
     }
 }
 
+bool SimpleJoystick::moveButtonDown() {
+    using engine::Input;
+    using engine::Key;
+    for (Key key : {Key::A, Key::Left, Key::S, Key::Down, Key::D, Key::Right, Key::W, Key::Up})
+        if (Input::key(key)) return true;
+    return false;
+}
+
+void SimpleJoystick::updatePositionFromMouse() {
+    using engine::Input;
+    using engine::MouseButton;
+    engine::Collider2D* grab = m_collider.get();
+    if (!grab || !grab->enabled()) return;
+    engine::Camera* camera = m_castCamera.get();
+    if (!controlledByUser) {
+        bool grabbed = moveButtonDown();
+        if (!grabbed && camera && Input::mouseButtonDown(MouseButton::Left)) {
+            const engine::vec3 world = camera->screenToWorldPoint({Input::mousePosition(), 0});
+            grabbed = grab->overlapsPoint({world.x, world.y});
+        }
+        if (grabbed) {
+            joystickPressed.raise();
+            controlledByUser = true;
+        }
+    } else if (Input::mouseButtonUp(MouseButton::Left)) {
+        controlledByUser = false; // let go of the button: free, without a signal
+    } else if (!Input::mouseButton(MouseButton::Left) && !moveButtonDown()) {
+        release();
+    }
+    engine::Object* knob = visualTransform.get();
+    if (!knob) return;
+    engine::vec3 offset{0};
+    if (controlledByUser)
+        offset = Input::mouseButton(MouseButton::Left) ? offsetOf(Input::mousePosition())
+                                                       : transform().transformDirection(keyboardVector());
+    knob->transform().setPosition(transform().position() + offset);
+}
+
 void SimpleJoystick::destroy() {
     engine::destroy(&object());
 }

@@ -58,6 +58,12 @@ public:
     void hide();
     void dispatchJoystickPressed() { joystickPressed.raise(); }
     void dispatchJoystickReleased() { joystickReleased.raise(); }
+    /// A mouse-and-keys alternative to the touch step (nothing calls it): a left press on the
+    /// grab area or a movement key grabs the stick; the knob follows the held mouse, else the
+    /// keys, and rests in the centre when free. Skipped while locked.
+    void updatePositionFromMouse();
+    /// Any of W, A, S, D or the arrow keys is held.
+    static bool moveButtonDown();
 
     /// The joystick's centre in screen pixels, and the distance in pixels of a full deflection.
     engine::vec2 screenCentre() const;

@@ -23,11 +23,6 @@ void PlayerCharacter::awake() {
     StarMode::BonusSizeStarted.add(this, &PlayerCharacter::onSuperSize);
     StarMode::BonusSizeEnded.remove(this, &PlayerCharacter::onsuperSizeEnded);
     StarMode::BonusSizeEnded.add(this, &PlayerCharacter::onsuperSizeEnded);
-    // The attack gate must know of a frenzy from the first frame, before `start` hears it.
-    Frenzy::FrenzyStarted.remove(this, &PlayerCharacter::frenzyStarted);
-    Frenzy::FrenzyStarted.add(this, &PlayerCharacter::frenzyStarted);
-    Frenzy::FrenzyEnded.remove(this, &PlayerCharacter::frenzyEnded);
-    Frenzy::FrenzyEnded.add(this, &PlayerCharacter::frenzyEnded);
 }
 
 void PlayerCharacter::start() {
@@ -94,7 +89,7 @@ void PlayerCharacter::RemoveWeapon() {
 }
 
 void PlayerCharacter::Attack(bool Combo) {
-    if (m_inFrenzy) return;
+    if (Frenzy::isInFrenzy()) return;
     Weapon* weapon = m_currentWeapon.get();
     if (!weapon) return;
     attacking = true;
@@ -133,7 +128,7 @@ void PlayerCharacter::toggleTrail(bool toggle) {
 void PlayerCharacter::onAttackCompleted(bool hasQueuedAttacks) {
     PlayerMovement* m = m_movement.get();
     if (m) m->canMove = true;
-    if (m_inFrenzy) {
+    if (Frenzy::isInFrenzy()) {
         if (Weapon* weapon = m_currentWeapon.get()) weapon->AbortAttack();
         return;
     }

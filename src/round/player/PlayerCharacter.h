@@ -56,19 +56,13 @@ public:
     Weapon* currentWeapon() const;
     PlayerMovement* movement() const;
     PlayerAnimations* animations() const;
-    /// A frenzy runs: attacks do nothing.
-    bool inFrenzy() const { return m_inFrenzy; }
 
 protected:
     engine::Ref<ToggleTrailRenderer> m_trail;
 
 private:
-    void frenzyStarted() { m_inFrenzy = true; }
-    void frenzyEnded() { m_inFrenzy = false; }
-
     engine::Ref<Weapon> m_currentWeapon;
     engine::Ref<PlayerWeaponSelector> m_weaponSelector;
     engine::Ref<PlayerAnimations> m_animations;
     engine::Ref<PlayerMovement> m_movement;
-    bool m_inFrenzy = false;
 };

@@ -1,0 +1,28 @@
+#include "engine/scene/ComponentTypes.h"
+#include "progression/avatar/AvatarHead.h"
+#include "ui/UiComponents.h"
+#include "ui/banners/InGameMessage.h"
+#include "ui/chalkboard/ChalkBoards.h"
+#include "ui/coinview/CoinView.h"
+#include "ui/daily/ChalkboardMessage.h"
+#include "ui/results/ResultBestLabel.h"
+#include "ui/results/ResultCoinLabel.h"
+#include "ui/results/ResultDoubleLabel.h"
+#include "ui/results/ResultNewBestStamp.h"
+#include "ui/results/ResultScoreLabel.h"
+
+void registerResultComponents() {
+    using engine::ComponentTypes;
+    ComponentTypes::add<InGameMessage>("InGameMessage");
+    ComponentTypes::add<AvatarHead>("AvatarHead");
+    ComponentTypes::add<CoinView>("CoinView");
+    ComponentTypes::add<ChalkboardMessage>("ChalkboardMessage");
+    ComponentTypes::add<GameObjectLiitutaulu>("GameObjectLiitutaulu");
+    ComponentTypes::add<GameObjectLiitauluTWITTER>("GameObjectLiitauluTWITTER");
+    ComponentTypes::add<DestroyIfNoTwitter>("DestroyIfNoTwitter");
+    ComponentTypes::add<ResultScoreLabel>("ResultScoreLabel");
+    ComponentTypes::add<ResultCoinLabel>("ResultCoinLabel");
+    ComponentTypes::add<ResultBestLabel>("ResultBestLabel");
+    ComponentTypes::add<ResultNewBestStamp>("ResultNewBestStamp");
+    ComponentTypes::add<ResultDoubleLabel>("ResultDoubleLabel");
+}
