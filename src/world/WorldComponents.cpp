@@ -1,10 +1,11 @@
+#include "world/WorldComponents.h"
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentTypes.h"
-#include "world/WorldComponents.h"
 #include "world/breaking/BreakLooks.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"

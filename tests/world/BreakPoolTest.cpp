@@ -2,13 +2,13 @@
 // once, returned by time, by sight or by the next round's scene; and what a break throws.
 #include "WorldFixture.h"
 #include "core/device/TheDevice.h"
+#include "core/lifetime/TimedEnds.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/render/Camera.h"
+#include "round/pickups/CollectableItem.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"
 #include "world/breaking/ReturnToPoolTimed.h"
-#include "core/lifetime/TimedEnds.h"
-#include "round/pickups/CollectableItem.h"
 #include "world/health/PropHealthColorDamage.h"
 
 #include <algorithm>

@@ -209,7 +209,9 @@ TEST_F(HealthTest, ASpawnerPlacesItsTemplateAsItsChildAndGoes) {
 
 namespace {
 int cubiclesEmptied = 0;
-void countEmptied(CubicleScript*) { ++cubiclesEmptied; }
+void countEmptied(CubicleScript*) {
+    ++cubiclesEmptied;
+}
 } // namespace
 
 TEST_F(HealthTest, ACubicleIsDestroyedWhenAllItsPropsAreGone) {

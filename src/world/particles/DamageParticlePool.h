@@ -15,7 +15,7 @@
 namespace engine {
 class ParticleSystem;
 class Template;
-}
+} // namespace engine
 
 class DamageParticlePool : public engine::Component {
 public:
@@ -41,7 +41,8 @@ public:
     std::deque<engine::Ref<engine::ParticleSystem>> queueOf(std::string_view name) const;
 
     /// Loads `poolsPath` + `_prefabname`; the pool keeps nothing of it. `_name` is unused.
-    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname, std::string_view _name);
+    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname,
+                                                          std::string_view _name);
 
     void awake() override;
     void onDestroy() override;

@@ -52,7 +52,8 @@ public:
     DeathParticles* entry(UvFrame::frameType frame) const;
 
     /// Loads `poolsPath` + `_prefabname`; the pool keeps nothing of it. `_name` is unused.
-    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname, std::string_view _name);
+    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname,
+                                                          std::string_view _name);
 
     void awake() override;
     void onDestroy() override;

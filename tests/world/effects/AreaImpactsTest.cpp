@@ -3,13 +3,15 @@
 #include "EffectsFixture.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
-#include "round/game/GameModule.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "round/game/GameModule.h"
 #include "world/health/PropHealth.h"
-#include "world/props/PropLayeringObject.h"
 #include "world/impacts/DamagingImpact.h"
 #include "world/impacts/PullObjects.h"
+#include "world/props/PropLayeringObject.h"
+#include "world/rooms/NextRoomDoor.h"
+#include "world/rooms/Room.h"
 
 using namespace effectstest;
 using engine::Object;
@@ -62,12 +64,14 @@ protected:
         }
     }
     static float speed(const Prop& p) { return glm::length(p.body->velocity()); }
-    /// The game's own room door, made live and sturdy enough to outlast a strike.
+    /// The exit door of the game's own room frame, its door at `position`, made live and sturdy
+    /// enough to outlast a strike.
     Prop shippedDoor(vec3 position) {
         engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
-        auto prefab = engine::Template::load("Props/RoomDoor");
-        EXPECT_TRUE(prefab);
-        Object* o = prefab->instantiate(position, engine::quat{1, 0, 0, 0});
+        auto frame = engine::Template::load("NewRoomLoaderFolder/Parts/RoomFrame");
+        EXPECT_TRUE(frame);
+        Object* room = frame->instantiate(position, engine::quat{1, 0, 0, 0});
+        Object* o = &room->getComponent<Room>()->myDoor->object();
         o->getComponent<PropLayeringObject>()->activate();
         auto* h = o->getComponent<PropHealth>();
         h->setHealth(1000);

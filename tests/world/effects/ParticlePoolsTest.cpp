@@ -4,6 +4,7 @@
 #include "EffectsFixture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
+#include "engine/resources/Template.h"
 #include "toolkit/uv/UvFramesSelector.h"
 #include "world/particles/DamageParticles.h"
 #include "world/particles/StaticParticleEffect.h"
