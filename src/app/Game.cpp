@@ -53,6 +53,7 @@ void Game::registerEverything() {
     registerResultComponents();
     registerEconomyComponents();
     registerTutorialComponents();
+    registerMissionComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();
