@@ -54,6 +54,8 @@ void Game::registerEverything() {
     registerEconomyComponents();
     registerTutorialComponents();
     registerMissionComponents();
+    registerShopComponents();
+    registerBoostComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();
