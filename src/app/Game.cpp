@@ -44,8 +44,7 @@ void Game::registerEverything() {
     registerToolkit2DComponents();
     registerToolkit2DResources();
     registerToolkit3DComponents();
-    registerRoadComponents();
-    registerEffectComponents();
+    registerWorldComponents();
     registerRoundGameComponents();
     registerPlayerComponents();
     registerPickupComponents();

@@ -2,10 +2,13 @@
 // once, returned by time, by sight or by the next round's scene; and what a break throws.
 #include "WorldFixture.h"
 #include "core/device/TheDevice.h"
+#include "core/lifetime/TimedEnds.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/render/Camera.h"
+#include "round/pickups/CollectableItem.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"
+#include "world/breaking/ReturnToPoolTimed.h"
 #include "world/health/PropHealthColorDamage.h"
 
 #include <algorithm>
@@ -58,6 +61,19 @@ TEST_F(BreakPoolTest, KindsRunOutAndNeverGrow) {
     }
     EXPECT_EQ(PropBreakPool::borrowCoin({0, 2, 0}, NoTurn), nullptr);
     EXPECT_EQ(PropBreakPool::borrow("breakNothing", {0, 0, 0}, NoTurn), nullptr);
+}
+
+TEST_F(BreakPoolTest, ASpilledCoinCanBePickedUpAndGoesBackByTimeOrWithTheNextRound) {
+    PropBreakPool& debris = pool();
+    Object* coin = PropBreakPool::borrowCoin({0, 2, 0}, NoTurn);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NE(coin->getComponent<CollectableItem>(), nullptr) << "Rufus could never pick it up";
+    EXPECT_NE(coin->getComponent<ReturnToPoolTimed>(), nullptr) << "it would lie there for good";
+    EXPECT_EQ(coin->getComponent<DestroyThisTimed>(), nullptr) << "a pooled piece is never destroyed";
+    world->sendToAll("OnPrepareScene");
+    frames(1);
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_EQ(debris.parkedCount("breakCoin"), 150u);
 }
 
 TEST_F(BreakPoolTest, LowestTierHasSixGenericPieces) {

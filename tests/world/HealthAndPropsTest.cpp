@@ -172,3 +172,67 @@ TEST_F(HealthTest, RandomCentreOfMassWithoutWidthsIsTheOrigin) {
     o->place();
     EXPECT_EQ(o->getComponent<engine::Rigidbody>()->centerOfMass(), engine::vec3(0));
 }
+
+TEST_F(HealthTest, TuningTakesHoldWhenThePropIsMade) {
+    Object& locker = prop("Locker", {0, 0, 0});
+    EXPECT_EQ(locker.getComponent<engine::Rigidbody>()->centerOfMass(), (engine::vec3{0, 3.6f, 0}))
+        << "a top-heavy locker must tip";
+
+    Object* heavy = Object::createUnplaced("Heavy");
+    heavy->addComponent<engine::BoxCollider>();
+    auto* body = heavy->addComponent<engine::Rigidbody>();
+    heavy->addComponent<UseCustomSolverIterations>()->solverIterations = 9;
+    heavy->place();
+    EXPECT_EQ(body->solverIterations(), 9);
+
+    Object* bodiless = Object::createUnplaced("Bodiless");
+    bodiless->addComponent<UseCustomSolverIterations>();
+    bodiless->place(); // nothing to tune, and no fault
+    EXPECT_EQ(bodiless->getComponent<engine::Rigidbody>(), nullptr);
+}
+
+TEST_F(HealthTest, ASpawnerPlacesItsTemplateAsItsChildAndGoes) {
+    Object* spot = Object::createUnplaced("Spot");
+    spot->transform().setPosition({3, 0, -2});
+    spot->transform().setRotation(glm::angleAxis(glm::radians(90.0f), engine::vec3{0, 1, 0}));
+    spot->addComponent<PropSpawner>()->prefab = engine::Template::load("Props/Bin");
+    spot->place();
+    frames(1);
+    ASSERT_EQ(spot->transform().children().size(), 1u);
+    const engine::Transform& bin = *spot->transform().children().front();
+    EXPECT_NE(bin.object().getComponent<PropHealth>(), nullptr) << "the shipped bin";
+    EXPECT_LT(glm::distance(bin.position(), engine::vec3{3, 0, -2}), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(bin.rotation(), spot->transform().rotation())), 0.9999f);
+    EXPECT_EQ(spot->getComponent<PropSpawner>(), nullptr);
+    EXPECT_TRUE(spot->activeSelf()) << "only the spawner goes, not its object";
+}
+
+namespace {
+int cubiclesEmptied = 0;
+void countEmptied(CubicleScript*) {
+    ++cubiclesEmptied;
+}
+} // namespace
+
+TEST_F(HealthTest, ACubicleIsDestroyedWhenAllItsPropsAreGone) {
+    const struct {
+        int props;
+        int hitsToEmpty;
+    } cases[] = {{3, 3}, {0, 1}};
+    for (const auto& c : cases) {
+        Object* group = Object::createUnplaced("Cubicle");
+        for (int i = 0; i < c.props; ++i)
+            Object::create("Desk", group);
+        auto* cubicle = group->addComponent<CubicleScript>();
+        group->place();
+        EXPECT_EQ(cubicle->propCount, c.props);
+        cubiclesEmptied = 0;
+        cubicle->Destroyed.add(&countEmptied);
+        for (int hit = 1; hit <= c.hitsToEmpty; ++hit) {
+            EXPECT_EQ(cubiclesEmptied, 0) << c.props << " props, before hit " << hit;
+            cubicle->propDestroyed();
+        }
+        EXPECT_EQ(cubiclesEmptied, 1) << c.props << " props";
+        cubicle->Destroyed.remove(&countEmptied);
+    }
+}

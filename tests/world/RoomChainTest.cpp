@@ -196,6 +196,27 @@ TEST_F(RoomChainTest, PacksJoinAndLeaveTheBagAndComeBackAfterAClear) {
     Room::selectedPacks = nullptr;
 }
 
+TEST_F(RoomChainTest, DormantPackOperationsDropTheSpecialRoomAddAPackAndSetTheSelection) {
+    Room::shuffleRoomOrder();
+    ASSERT_NE(Room::specialRoom(), nullptr) << "the shuffle picked one";
+    Room::removeSpecial();
+    EXPECT_EQ(Room::specialRoom(), nullptr);
+    TimerModule::timeLeft = 20;
+    const auto pool = Room::pooledPrefabs();
+    EXPECT_NE(std::find(pool.begin(), pool.end(), Room::getRandomPrefab()), pool.end())
+        << "without a special room the clock's window draws from the bag";
+    TimerModule::timeLeft = 0;
+
+    const RoomPackInfo pack{"Specials", {"RoomLoader_TeachersLounge"}};
+    Room::addRoomPack(pack);
+    Room::addRoomPack(pack);
+    EXPECT_EQ(Room::pooledPrefabs().size(), pool.size() + 1) << "a pack's room is in the bag once";
+
+    Room::setRoomData({pack});
+    ASSERT_TRUE(Room::roomsToLoad());
+    EXPECT_EQ(*Room::roomsToLoad(), std::vector<RoomPackInfo>{pack});
+}
+
 TEST_F(RoomChainTest, ADoorWithNothingBehindItOpensNothing) {
     listenToBus();
     Room::shuffleRoomOrder();
@@ -220,7 +241,7 @@ TEST_F(RoomChainTest, InPrinterJamModeEntryStopsAtBecomingTheLatest) {
 TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
     struct Case {
         const char* path;
-        int fewest, most; // breakable props besides the door
+        int fewest, most; // breakable props besides the door and the small desk decorations
     };
     const Case cases[] = {
         {"NewRoomLoaderFolder/START_ROOM/RoomLoader_SCHOOL_START_ROOM", 25, 45},
@@ -236,11 +257,14 @@ TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
         ASSERT_NE(prefab, nullptr);
         Room& room = startRun(prefab);
         frames(90); // settled: anything placed in a wall or in another prop has been thrown out
-        std::vector<PropHealth*> props = room.object().getComponentsInChildren<PropHealth>();
-        std::erase(props, room.myDoor->getComponent<PropHealth>());
-        EXPECT_GE(static_cast<int>(props.size()), c.fewest);
-        EXPECT_LE(static_cast<int>(props.size()), c.most);
-        for (PropHealth* prop : props) {
+        std::vector<AbstractHealth*> props = room.object().getComponentsInChildren<AbstractHealth>();
+        std::erase(props, room.myDoor->getComponent<AbstractHealth>());
+        const auto big = std::count_if(props.begin(), props.end(), [](const AbstractHealth* p) {
+            return p->object().layer() != static_cast<int>(PropLayeringObject::PropLayer::Decorations);
+        });
+        EXPECT_GE(big, c.fewest);
+        EXPECT_LE(big, c.most);
+        for (AbstractHealth* prop : props) {
             const engine::vec3 at = prop->transform().position() - room.transform().position();
             EXPECT_TRUE(at.x > -13 && at.x < 13 && at.z > -24 && at.z < 0 && at.y > -0.5f && at.y < 6)
                 << prop->object().name() << " at " << at.x << ", " << at.y << ", " << at.z;

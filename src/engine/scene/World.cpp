@@ -254,6 +254,7 @@ World::~World() {
         system->worldClosing();
     m_internals->routines.clear();
     m_internals->scheduled.clear();
+    m_internals->freeingObjects = true;
     m_internals->objects.clear();
     m_systems.clear();
     g_current = nullptr;
@@ -275,6 +276,7 @@ void World::unloadScene(Scene& scene) {
 }
 
 void World::discard(Object& object) {
+    if (m_internals->freeingObjects) return; // it is being freed with everything else
     if (object.isPlaced() || object.transform().parent()) return;
     std::vector<Object*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)

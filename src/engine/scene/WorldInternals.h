@@ -57,6 +57,9 @@ struct World::Internals {
     std::vector<Ref<Object>> kept;
     std::vector<Object*> roots; // top level of every scene, creation order
     bool tearingDown = false;
+    // Set while the world frees its last objects: a template released by one of them (a
+    // component holding its last reference) must not unlink its root from the list being freed.
+    bool freeingObjects = false;
 
     Object* add(std::unique_ptr<Object> object);
     void remove(Object& object);

@@ -20,7 +20,7 @@ constexpr float MinBurstForce = 100; // impulse strength, random within
 constexpr float MaxBurstForce = 200;
 constexpr float MinScatter = 0.1f; // units from the centre a piece appears at
 constexpr float MaxScatter = 1;
-constexpr float ScatterYawStep = 10; // degrees: the yaw is 10..900 in whole tens
+constexpr float ScatterYawStep = 10; // degrees: a draw of 1..90 times this, so any yaw 10..900
 constexpr int NamedPoolVariants = 3; // a digit 0, 1 or 2 after the stem
 } // namespace
 

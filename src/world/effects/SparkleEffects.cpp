@@ -5,11 +5,16 @@
 #include "engine/platform/Device.h"
 
 void CoinEffects::addSparkle(engine::Component& on, float upwards, float startSize) {
-    if (!sparkleEffectPrefab) sparkleEffectPrefab = engine::Template::load(SparklePath);
-    if (!sparkleEffectPrefab) return;
+    std::shared_ptr<engine::Template> prefab = sparkleEffectPrefab.lock();
+    if (!prefab) {
+        prefab = engine::Template::load(SparklePath);
+        sparkleEffectPrefab = prefab;
+    }
+    if (!prefab) return;
     const engine::vec3 place = on.transform().position() + engine::vec3{0, upwards, 0};
-    engine::Object* sparkle = sparkleEffectPrefab->instantiate(
-        place, sparkleEffectPrefab->root().transform().localRotation(), &on.object());
+    engine::Object* sparkle =
+        prefab->instantiate(place, prefab->root().transform().localRotation(), &on.object());
+    if (!sparkle) return;
     if (auto* system = sparkle->getComponent<engine::ParticleSystem>())
         system->settings().startSize = engine::FloatRange::constant(startSize);
 }

@@ -20,7 +20,9 @@ public:
     static void addSparkle(engine::Component& on, float upwards, float startSize);
 
 private:
-    static inline std::shared_ptr<engine::Template> sparkleEffectPrefab;
+    // Shared by every sparkle, but not owned: a template outliving its world (a game closed and
+    // another opened in the same process) has no objects left to copy, so it is loaded again.
+    static inline std::weak_ptr<engine::Template> sparkleEffectPrefab;
 };
 
 class SparkleEffect : public engine::Component {

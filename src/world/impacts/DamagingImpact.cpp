@@ -71,7 +71,9 @@ engine::Routine DamagingImpact::AffectDamageAndForce(float delay, engine::Ref<en
     if (!affectFrenzyBuildUp) removeBuildup(target);
     AbstractHealth* health = target.getComponent<AbstractHealth>();
     if (health) health->changeHealthBy(static_cast<int>(std::nearbyint(-damage)));
-    const bool survived = !health || (!health->isGoing() && health->isAlive);
+    // A vending machine's health removes itself when it releases the machine's parts but stays
+    // alive, so the loose parts are blown about like any survivor.
+    const bool survived = !health || health->isAlive;
     if (TheDevice::performanceTier() != 1 && survived)
         body->addExplosionForce(DamagePoint::getForce(*body, areaImpactForce), transform().position(), radius,
                                 areaUpwardsModifier, engine::ForceMode::Impulse);

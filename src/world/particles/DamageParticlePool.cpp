@@ -65,3 +65,8 @@ std::deque<engine::Ref<engine::ParticleSystem>> DamageParticlePool::queueOf(std:
     const auto found = pools.find(name);
     return found == pools.end() ? std::deque<engine::Ref<engine::ParticleSystem>>{} : found->second;
 }
+
+std::shared_ptr<engine::Template> DamageParticlePool::LoadPrefabAs(std::string_view _prefabname,
+                                                                   std::string_view) {
+    return engine::Template::load(std::string(poolsPath) + std::string(_prefabname));
+}

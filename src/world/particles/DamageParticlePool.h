@@ -8,12 +8,14 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class ParticleSystem;
-}
+class Template;
+} // namespace engine
 
 class DamageParticlePool : public engine::Component {
 public:
@@ -37,6 +39,10 @@ public:
 
     /// The instances of a template, next to be used first; empty for an unknown name.
     std::deque<engine::Ref<engine::ParticleSystem>> queueOf(std::string_view name) const;
+
+    /// Loads `poolsPath` + `_prefabname`; the pool keeps nothing of it. `_name` is unused.
+    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname,
+                                                          std::string_view _name);
 
     void awake() override;
     void onDestroy() override;

@@ -36,6 +36,11 @@ public:
     void explodeParticles();
     /// Plays its colour at the given place, height plus `positionYFix`.
     void explodeParticles(engine::vec3 _position, engine::quat _rotation);
+    /// Changes the colour; `_fromCenter` changes nothing.
+    void setParticles(ParticleType _type, bool _fromCenter) {
+        (void)_fromCenter;
+        myType = _type;
+    }
     /// The hit template of a type; any value outside the table shows turquoise.
     static std::string_view getEffectName(ParticleType _type);
 };

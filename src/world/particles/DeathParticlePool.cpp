@@ -83,3 +83,8 @@ void DeathParticlePool::Execute(UvFrame::frameType frame, engine::vec3 position,
         system->play();
     }
 }
+
+std::shared_ptr<engine::Template> DeathParticlePool::LoadPrefabAs(std::string_view _prefabname,
+                                                                  std::string_view) {
+    return engine::Template::load(std::string(poolsPath) + std::string(_prefabname));
+}

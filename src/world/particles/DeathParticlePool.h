@@ -14,6 +14,7 @@
 
 namespace engine {
 class Mesh;
+class Template;
 } // namespace engine
 
 /// The pool puts it on each of its instances: the shard mesh, re-coloured to one look.
@@ -49,6 +50,10 @@ public:
 
     /// The system of a look; nullptr when it has none.
     DeathParticles* entry(UvFrame::frameType frame) const;
+
+    /// Loads `poolsPath` + `_prefabname`; the pool keeps nothing of it. `_name` is unused.
+    static std::shared_ptr<engine::Template> LoadPrefabAs(std::string_view _prefabname,
+                                                          std::string_view _name);
 
     void awake() override;
     void onDestroy() override;

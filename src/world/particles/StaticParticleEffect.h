@@ -27,7 +27,8 @@ public:
 /// The burst of one kind, reachable without a reference: `Smoke2Emiter::emitParticle(...)`.
 template <class T> class StaticParticleSingleton : public StaticParticleEffect {
 public:
-    /// The kind's last created object; empty until one exists.
+    /// The kind's last created object; empty until one exists, and again once it is gone (a
+    /// weak handle, so a burst after the scene has ended finds nothing rather than a dead object).
     static inline engine::Ref<T> Instance;
 
     void awake() override {

@@ -29,6 +29,7 @@ template <class Kind> void DeskGadgetLoader<Kind>::activate() {
     if (!myPrefab) return;
     engine::Object* placed =
         myPrefab->instantiate(transform().position(), transform().rotation(), object().parent());
+    if (!placed) return; // logged by the template; the desk simply goes without
     if (auto* layering = placed->getComponent<PropLayeringObject>()) layering->activate();
 }
 

@@ -116,6 +116,17 @@ public:
     static void removePack(const RoomPackData& _data);
     static void removePack(const RoomPackInfo& _pack);
     static void loadSpecial();
+    /// The same as `loadRooms`.
+    static void addRoomPack(const RoomPackData& _data) { loadRooms(_data); }
+    static void addRoomPack(const RoomPackInfo& _pack) { loadRooms(_pack); }
+    /// Replaces the packs that `buildRoomData` last found selected.
+    static void setRoomData(std::vector<RoomPackInfo> _dataArray) { s_roomsToLoad = std::move(_dataArray); }
+    /// Forgets the special room until the next `shuffleRoomOrder` picks one again.
+    static void removeSpecial() { s_specialRoom.reset(); }
+    /// The packs `buildRoomData` last found selected; none before it runs.
+    static const std::optional<std::vector<RoomPackInfo>>& roomsToLoad() { return s_roomsToLoad; }
+    /// The special room the chain holds now, if any.
+    static const Prefab& specialRoom() { return s_specialRoom; }
     /// Between rounds: drops the special room and the packs no longer selected.
     static void unload();
     /// When the round module goes: the latest room, the bag, the pack lists (the loaded ones

@@ -27,5 +27,5 @@ public:
     void update() override;
 
 private:
-    float lastSpawnded = -1e9f; // game time of the last coin, seconds
+    float lastSpawnded = 0; // game time of the last coin, seconds
 };

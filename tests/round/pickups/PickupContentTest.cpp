@@ -31,8 +31,7 @@ protected:
         engine::registerAnimationComponents();
         engine::registerAnimationResources();
         registerToolkit3DComponents();
-        registerRoadComponents();
-        registerEffectComponents();
+        registerWorldComponents();
         registerPickupComponents();
         engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
     }

@@ -3,10 +3,15 @@
 #include "EffectsFixture.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "round/game/GameModule.h"
 #include "world/health/PropHealth.h"
 #include "world/impacts/DamagingImpact.h"
 #include "world/impacts/PullObjects.h"
+#include "world/props/PropLayeringObject.h"
+#include "world/rooms/NextRoomDoor.h"
+#include "world/rooms/Room.h"
 
 using namespace effectstest;
 using engine::Object;
@@ -59,6 +64,19 @@ protected:
         }
     }
     static float speed(const Prop& p) { return glm::length(p.body->velocity()); }
+    /// The exit door of the game's own room frame, its door at `position`, made live and sturdy
+    /// enough to outlast a strike.
+    Prop shippedDoor(vec3 position) {
+        engine::Resources::setRoot(KRAAKEL_RESOURCES_DIR);
+        auto frame = engine::Template::load("NewRoomLoaderFolder/Parts/RoomFrame");
+        EXPECT_TRUE(frame);
+        Object* room = frame->instantiate(position, engine::quat{1, 0, 0, 0});
+        Object* o = &room->getComponent<Room>()->myDoor->object();
+        o->getComponent<PropLayeringObject>()->activate();
+        auto* h = o->getComponent<PropHealth>();
+        h->setHealth(1000);
+        return {o, h, o->getComponent<engine::Rigidbody>()};
+    }
 };
 
 TEST_F(Impacts, ALightningStrikeHitsEachBodyLaterTheFurtherItIsAndADoorLast) {
@@ -66,7 +84,7 @@ TEST_F(Impacts, ALightningStrikeHitsEachBodyLaterTheFurtherItIsAndADoorLast) {
     frames(1);
     Prop centre = prop("Desk", {0, 0, 0}, 1000);
     Prop rim = prop("Locker", {15, 0, 0}, 1000);
-    Prop door = prop("--Door", {0, 0, 5}, 1000);
+    Prop door = shippedDoor({0, 0, 5});
     Prop outside = prop("Far", {0, 0, 17}, 1000);
     frames(1);
     impact<LightningImpact>();

@@ -4,6 +4,7 @@
 #include "EffectsFixture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
+#include "engine/resources/Template.h"
 #include "toolkit/uv/UvFramesSelector.h"
 #include "world/particles/DamageParticles.h"
 #include "world/particles/StaticParticleEffect.h"
@@ -86,6 +87,28 @@ TEST_F(Pools, AnyOtherTypeShowsTurquoiseAndAnUnknownNameShowsNothing) {
     EXPECT_TRUE(loggedLine("no such particles "));
     EXPECT_EQ(DamageParticles::getEffectName(DamageParticles::ParticleType::SchoolWood),
               "ParticleHit_WoodSchool");
+}
+
+TEST_F(Pools, ARecolouredPropShowsItsNewColour) {
+    tier(3);
+    DamageParticlePool& pool = hitPool();
+    auto* prop = Object::create("Prop")->addComponent<DamageParticles>();
+    prop->setParticles(DamageParticles::ParticleType::Grey, true);
+    prop->explodeParticles();
+    EXPECT_TRUE(pool.queueOf("ParticleHit_DarkGrey").back()->object().activeSelf());
+    EXPECT_FALSE(pool.queueOf("ParticleHit_Turquoise").back()->object().activeSelf());
+}
+
+TEST_F(Pools, LoadingATemplateByNameReadsFromThePoolsFolder) {
+    hitTemplates();
+    write("Effects/DeathParticles/ParticlesBig.yaml", "object: ParticlesBig\n");
+    const auto hit = DamageParticlePool::LoadPrefabAs("ParticleHit_DarkGrey", "Dark");
+    const auto death = DeathParticlePool::LoadPrefabAs("Big", "Big");
+    ASSERT_TRUE(hit);
+    ASSERT_TRUE(death);
+    EXPECT_EQ(hit->path(), "Effects/ParticleHit/ParticleHit_DarkGrey");
+    EXPECT_EQ(death->path(), "Effects/DeathParticles/ParticlesBig");
+    EXPECT_FALSE(DamageParticlePool::LoadPrefabAs("ParticleHit_Nope", "Nope"));
 }
 
 TEST_F(Pools, EveryMaterialLookHasItsOwnShardsFromTheGamesOwnContent) {
