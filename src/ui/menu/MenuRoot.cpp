@@ -39,6 +39,7 @@ void MenuRoot::awake() {
     s_instanceObject = this;
     engine::Object* top = object().parent() ? object().parent() : &object();
     s_menuCamera = top->getComponentInChildren<engine::Camera>(true);
+    if (coinView) CoinView::setInstance(coinView.get());
     if (screenDimmer) ScreenDimmer::instance = screenDimmer;
     if (screenFlasher) ScreenFlasher::instance = screenFlasher;
     if (screenBorderFlasher) ScreenBorderFlasher::instance = screenBorderFlasher;
@@ -79,10 +80,14 @@ void MenuRoot::HideAll() {
 }
 
 void MenuRoot::ShowMissions() {
+    // In a round (from the pause menu) the balance stays out of the way.
+    const Kelvane* controller = Kelvane::instance();
+    if (!controller || controller->state() != KelvaneState::Game) CoinView::show();
     if (MenuPanel* panel = missionsView.get()) panel->show();
 }
 
 void MenuRoot::HideMissions() {
+    CoinView::hide();
     if (MenuPanel* panel = missionsView.get()) panel->hide();
 }
 
@@ -95,7 +100,10 @@ void MenuRoot::HideDailyWordView() {
 }
 
 void MenuRoot::describe(engine::Fields& f) {
-    f.add("missionsView", missionsView).add("screenDimmer", screenDimmer).add("screenFlasher", screenFlasher);
+    f.add("missionsView", missionsView)
+        .add("coinView", coinView)
+        .add("screenDimmer", screenDimmer)
+        .add("screenFlasher", screenFlasher);
     f.add("screenBorderFlasher", screenBorderFlasher).add("labelColorActive", labelColorActive);
     f.add("labelColorDisabled", labelColorDisabled)
         .add("backButton", backButton)
