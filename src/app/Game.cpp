@@ -54,6 +54,7 @@ void Game::registerEverything() {
     registerResultComponents();
     registerEconomyComponents();
     registerTutorialComponents();
+    registerMissionComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

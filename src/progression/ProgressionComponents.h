@@ -5,3 +5,5 @@
 void registerEconomyComponents();
 /// The first-round tutorial.
 void registerTutorialComponents();
+/// Missions, their view and the daily word's list.
+void registerMissionComponents();

@@ -18,7 +18,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     # A tap with the mouse first: the mouse is a finger too.
     xdotool mousemove --window "$window" 900 400 click 1
-    end=$((SECONDS + 95))
+    end=$((SECONDS + 150))
     keys=(d w a s)
     i=0
     while [ $SECONDS -lt $end ] && kill -0 $game 2>/dev/null; do

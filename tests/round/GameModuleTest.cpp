@@ -6,6 +6,11 @@
 #include "core/timing/Timer.h"
 #include "engine/base/Time.h"
 #include "round/game/SloMo.h"
+#include "round/pickups/CoinPickups.h"
+#include "round/powerups/PowerupFreeze.h"
+#include "round/powerups/PowerupSpawner.h"
+#include "round/powerups/PowerupSpeed.h"
+#include "round/starmode/StarMode.h"
 
 using namespace roundtest;
 
@@ -83,6 +88,27 @@ TEST_F(Spine, LoadSetsTheRoundsTimeSteps) {
     ASSERT_NE(GameModule::instance, nullptr);
     EXPECT_EQ(GameModule::instance->players.size(), 1u);
     EXPECT_EQ(GameModule::instance->players[0]->playerIndex, 0);
+}
+
+TEST_F(Spine, LoadReadiesThePowerUpsAndEveryRoundDoublesTheSmallCoins) {
+    // Star mode sits between the freeze and the double speed on the module's own object.
+    std::vector<std::string_view> order;
+    for (const auto& component : GameModule::instance->object().components()) {
+        if (dynamic_cast<PowerupFreeze*>(component.get())) order.push_back("freeze");
+        if (dynamic_cast<StarMode*>(component.get())) order.push_back("star");
+        if (dynamic_cast<PowerupSpeed*>(component.get())) order.push_back("speed");
+    }
+    EXPECT_EQ(order, (std::vector<std::string_view>{"freeze", "star", "speed"}));
+    EXPECT_NE(StarMode::instance, nullptr);
+    EXPECT_TRUE(PowerupSpawner::powerupObjects.has_value()) << "the power-up bag is filled at load";
+
+    CollectableBouncyCoin::setDoubled(false);
+    send(PEvent::EnterGame);
+    EXPECT_EQ(CollectableBouncyCoin::coinMultiplier, 2);
+
+    engine::destroy(GameModule::instance);
+    frames(1);
+    EXPECT_FALSE(PowerupSpawner::powerupObjects.has_value()) << "the bag goes with the module";
 }
 
 TEST_F(Spine, SlowMotionTogglesBetweenFullAndATenthOfTheSpeed) {

@@ -8,16 +8,19 @@
 #include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h" // the particle pools need it whole
 #include "engine/physics/Physics.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "progression/missions/RankScoreMultiplier.h"
+#include "progression/missions/MissionSet.h"
 #include "round/camera/GameCamera.h"
 #include "round/coins/CoinManager.h"
 #include "round/coins/CoinSpawner.h"
 #include "round/controls/ControllerGroup.h"
 #include "round/frenzy/Frenzy.h"
 #include "round/letters/LetterSpawnInstruction.h"
+#include "round/pickups/CoinCollector.h"
 #include "round/pickups/CoinPickups.h"
 #include "round/player/Player.h"
 #include "round/player/PlayerCharacter.h"
@@ -72,6 +75,24 @@ PlayerCharacter* characterOf(const Player* player) {
     return character ? character->getComponent<PlayerCharacter>() : nullptr;
 }
 
+// The pickup trigger around Rufus: reaches a little past his capsule, chest high.
+constexpr float CollectorRadius = 1.8f;
+constexpr engine::vec3 CollectorCentre{0, 2.3f, 0};
+
+/// A character template without its own pickup collector still collects: it gets a trigger that
+/// follows him.
+void giveCollector(engine::Object* character) {
+    if (!character || character->getComponentInChildren<CoinCollector>(true)) return;
+    engine::Object* collector = engine::Object::create("PickupCollector");
+    collector->transform().setParent(&character->transform(), false);
+    collector->addComponent<engine::Rigidbody>()->setKinematic(true);
+    auto* trigger = collector->addComponent<engine::SphereCollider>();
+    trigger->setRadius(CollectorRadius);
+    trigger->setCenter(CollectorCentre);
+    trigger->setTrigger(true);
+    collector->addComponent<CoinCollector>();
+}
+
 bool lowTier() {
     return TheDevice::performanceTier() == 1;
 }
@@ -121,6 +142,8 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         load();
         break;
     case PEvent::EnterMenu: {
+        if (MissionSet::isCompleted()) MissionSet::resetNewMissions();
+        MissionSet::save();
         const bool unlocked = SaveManager::loadValueInt(DataKeys::ROUND_COUNT) + 1 > 0;
         PowerupSpawner::powerupsEnabled = unlocked;
         CoinSpawner::setCoinsAllowed(unlocked);
@@ -210,8 +233,8 @@ void GameModule::load() {
     self.addComponent<PowerupFreeze>();
     self.addComponent<StarMode>();
     self.addComponent<PowerupSpeed>();
-    // The rank multiplier follows the completed mission sets from the first round on.
-    RankScoreMultiplier::load();
+    // The stored missions, and with them the rank multiplier, from the first round on.
+    MissionSet::initializeMissionSet();
     // Last, and inside the EnterSplash delivery: the splash module goes on from here.
     Kelvane::dispatchEvent(PEventObject{PEvent::LoadStateGameComplete});
 }
@@ -361,8 +384,10 @@ void GameModule::clearControllerAttention() {
 
 void GameModule::createCharacters() {
     destroyCharacters();
-    for (Player* player : players)
+    for (Player* player : players) {
         player->createCharacter();
+        giveCollector(player->character.get());
+    }
 }
 
 void GameModule::destroyCharacters() {

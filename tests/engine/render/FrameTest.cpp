@@ -158,6 +158,19 @@ TEST_F(FrameTest, CamerasDrawInDepthOrderIntoTheirOwnRectangles) {
     EXPECT_EQ(renderer.stats().cameras, 2);
 }
 
+TEST_F(FrameTest, AnOverlayCameraClearsDepthSoItsFarSpritesShowOverTheNearWorld) {
+    // As the 2D texts over a room: the world camera draws a solid square just in front of it and
+    // then a see-through one (which leaves depth writes off); the overlay camera's sprite stands
+    // far back in its own view and must still cover them both.
+    makeCamera(Sky, 0, 1u << 0);
+    Camera& overlay = makeCamera(Sky, 1, 1u << 1);
+    overlay.setClearMode(ClearMode::DepthOnly);
+    makeSquare({0, 0, -4.5f}, flat({1, 0, 0, 1}));
+    makeSquare({0, 0, -4.4f}, flat({0, 1, 0, 0.5f}, ShaderKind::Transparent));
+    makeSquare({0, 0, 90}, flat({0, 0, 1, 1}, ShaderKind::Transparent), 1);
+    expectColor(frame().pixel(32, 24), {0, 0, 1, 1});
+}
+
 TEST_F(FrameTest, ACameraDrawsIntoARenderTextureThatAMaterialThenShows) {
     auto target = std::make_shared<RenderTexture>(32, 32);
     Camera& mirror = makeCamera({0, 0, 1, 1}, 5, 1u << 3);

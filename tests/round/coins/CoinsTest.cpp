@@ -138,11 +138,14 @@ TEST_F(Coins, TheMagnetFindsEachLooseCoinOnceAndPullsItUnlessItWasCollectedFirst
 }
 
 TEST_F(Coins, TheSwitchTurnsTheDoorCoinListenerOnAndOff) {
-    CoinSpawner::setCoinsAllowed(true);
-    CoinSpawner::setCoinsAllowed(true);
-    EXPECT_EQ(NextRoomDoor::doorBroken.size(), 1u);
+    // Other listeners (the door-breaking mission) may hear the door too: count the coins' own.
     CoinSpawner::setCoinsAllowed(false);
-    EXPECT_TRUE(NextRoomDoor::doorBroken.empty());
+    const size_t others = NextRoomDoor::doorBroken.size();
+    CoinSpawner::setCoinsAllowed(true);
+    CoinSpawner::setCoinsAllowed(true);
+    EXPECT_EQ(NextRoomDoor::doorBroken.size(), others + 1);
+    CoinSpawner::setCoinsAllowed(false);
+    EXPECT_EQ(NextRoomDoor::doorBroken.size(), others);
     EXPECT_FALSE(CoinSpawner::areCoinsAllowed);
 }
 

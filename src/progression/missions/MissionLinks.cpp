@@ -1,0 +1,96 @@
+#include "progression/missions/MissionLinks.h"
+
+#include "core/persistence/DataKeys.h"
+#include "core/persistence/SaveManager.h"
+#include "core/timing/Timer.h"
+#include "round/game/GameModule.h"
+#include "round/scoring/CurrentWeaponName.h"
+#include "ui/banners/InGameMessage.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The boosts a round can be armed with, in the order they are reported.
+constexpr std::array<BoostType, 3> ArmableBoosts{BoostType::EndBlast, BoostType::ExtraTime,
+                                                 BoostType::ExtraMultiplier};
+
+// At the round's start the armed boosts are those whose stored state is above 0.
+void reportArmedBoosts() {
+    std::vector<BoostType> armed;
+    for (BoostType boost : ArmableBoosts)
+        if (const auto key = DataKeys::getKeyForBoostState(boost); key && SaveManager::loadValueInt(*key) > 0)
+            armed.push_back(boost);
+    MissionLinks::boostsArmed.raise(armed);
+}
+
+void runLater(MissionLinks::BannerCallback _callback) {
+    if (_callback) Timer::doThisAndSelfDestruct(MissionLinks::BannerHoldSeconds, std::move(_callback));
+}
+
+// The game's banner queue skips a banner, callback and all, when no banner object is there at
+// its turn. A reward asked for before the banner exists (a set found complete while the game
+// loads) must not be lost that way, so it comes on a timer instead.
+void queueBanner(const std::string& _text, std::optional<std::string> _boxedText, bool _useCheckmark,
+                 MissionLinks::BannerCallback _callback) {
+    if (!InGameMessage::instanceObject()) {
+        runLater(std::move(_callback));
+        return;
+    }
+    InGameMessage::ShowMessage(_text, std::move(_boxedText), _useCheckmark, std::move(_callback));
+}
+
+} // namespace
+
+void MissionLinks::connect() {
+    GameModule::gameStarting.remove(&reportArmedBoosts);
+    GameModule::gameStarting.add(&reportArmedBoosts);
+    if (!showMessage) showMessage = &queueBanner;
+}
+
+WeaponType MissionLinks::currentWeapon() {
+    const std::string name = CurrentWeaponName::get();
+    const auto& names = engine::EnumNames<WeaponType>::names;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!names[i].empty() && names[i] == name) return static_cast<WeaponType>(i);
+    return WeaponType::DEFAULT;
+}
+
+std::string MissionLinks::weaponName(WeaponType _weapon) {
+    switch (_weapon) {
+    case WeaponType::Guitar:
+        return "Guitar";
+    case WeaponType::WoodenRuler:
+        return "Wooden Ruler";
+    case WeaponType::NerfBat:
+        return "Foam Bat";
+    case WeaponType::Broom:
+        return "Broom";
+    case WeaponType::HockeyStick:
+        return "Hockey Stick";
+    case WeaponType::FireAxe:
+        return "Fire Axe";
+    case WeaponType::Bat:
+        return "Baseball Bat";
+    case WeaponType::Katana:
+        return "Katana";
+    case WeaponType::Pen:
+        return "Giant Pen";
+    case WeaponType::Lightning:
+        return "Lightning Blade";
+    case WeaponType::DEFAULT:
+        break;
+    }
+    return "UNKNOWN";
+}
+
+void MissionLinks::banner(const std::string& _text, std::optional<std::string> _boxedText, bool _useCheckmark,
+                          BannerCallback _callback) {
+    if (showMessage) {
+        showMessage(_text, std::move(_boxedText), _useCheckmark, std::move(_callback));
+        return;
+    }
+    runLater(std::move(_callback));
+}
