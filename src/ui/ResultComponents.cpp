@@ -6,6 +6,7 @@
 #include "ui/chalkboard/RotatingTextsLabel.h"
 #include "ui/coinview/CoinView.h"
 #include "ui/daily/ChalkboardMessage.h"
+#include "ui/daily/DailyChallengeDialog.h"
 #include "ui/daily/MessageLetterEffect.h"
 #include "ui/results/ResultBestLabel.h"
 #include "ui/results/ResultCoinLabel.h"
@@ -29,4 +30,6 @@ void registerResultComponents() {
     ComponentTypes::add<ResultDoubleLabel>("ResultDoubleLabel");
     ComponentTypes::add<RotatingTextsLabel>("RotatingTextsLabel");
     ComponentTypes::add<MessageLetterEffect>("MessageLetterEffect");
+    ComponentTypes::add<DailyChallengeDialog>("DailyChallengeDialog");
+    ComponentTypes::add<DayStamp>("DayStamp");
 }

@@ -10,6 +10,7 @@
 #include "ui/back/MenuNavigationButton.h"
 #include "ui/back/QuitConfirmation.h"
 #include "ui/buttons/MuteButton.h"
+#include "ui/daily/DailyChallengeDialog.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuPanel.h"
 
@@ -43,6 +44,7 @@ void MenuRoot::awake() {
     if (screenDimmer) ScreenDimmer::instance = screenDimmer;
     if (screenFlasher) ScreenFlasher::instance = screenFlasher;
     if (screenBorderFlasher) ScreenBorderFlasher::instance = screenBorderFlasher;
+    if (auto* daily = dynamic_cast<DailyChallengeDialog*>(dailyWordView.get())) daily->initialize();
     Kelvane::eventDelivered.add(this, &MenuRoot::eventDelivered);
 }
 
@@ -111,4 +113,5 @@ void MenuRoot::describe(engine::Fields& f) {
     f.add("RoompacksRoot", RoompacksRoot).add("dailyWordView", dailyWordView);
     f.add("muteButtonInstance", muteButtonInstance);
     f.operation<&MenuRoot::ShowMissions>("ShowMissions").operation<&MenuRoot::ShowDailyWord>("ShowDailyWord");
+    f.operation<&MenuRoot::HideDailyWordView>("HideDailyWordView");
 }
