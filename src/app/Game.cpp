@@ -55,6 +55,8 @@ void Game::registerEverything() {
     registerEconomyComponents();
     registerTutorialComponents();
     registerMissionComponents();
+    registerShopComponents();
+    registerBoostComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();

@@ -7,3 +7,7 @@ void registerEconomyComponents();
 void registerTutorialComponents();
 /// Missions, their view and the daily word's list.
 void registerMissionComponents();
+/// The gear shop and the room packs; also points the room chain at the selected packs.
+void registerShopComponents();
+/// Boosts, outfits and the coin gift.
+void registerBoostComponents();

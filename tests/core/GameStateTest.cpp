@@ -20,6 +20,12 @@ protected:
     }
 };
 
+// Leaving the shop also leaves its room-pack tab, inside the shop's exit: not a state change.
+std::vector<PEvent> withoutRoomPackExit(std::vector<PEvent> events) {
+    std::erase(events, PEvent::ExitRoomPackSelection);
+    return events;
+}
+
 TEST_F(GameStates, EventsBeforeAnyControllerReachNobodyAndSplashIsEnteredOnTheSecondFrame) {
     Kelvane::dispatchEvent(PEventObject{PEvent::EnterMenu}); // nothing to reach, nothing to fail
     Kelvane& controller = makeController();
@@ -63,7 +69,7 @@ TEST_P(StateChanges, ExitAtOnceAndEnterAfterTheWaitJustAfterAFlush) {
     };
     const float start = engine::Time::time();
     controller.changeStateTo(c.to);
-    EXPECT_EQ(seenBy("probe"), (std::vector<PEvent>{c.exit})) << "exit at once";
+    EXPECT_EQ(withoutRoomPackExit(seenBy("probe")), (std::vector<PEvent>{c.exit})) << "exit at once";
     EXPECT_EQ(controller.state(), c.to) << "the new state holds during the wait";
     EXPECT_EQ(controller.previousState(), c.from);
     const float at = timeOf("probe", c.enter);
@@ -89,7 +95,7 @@ TEST_F(GameStates, TwoChangesInOneWaitBothEnterTheLatestState) {
     frames(5);
     controller.changeStateTo(KelvaneState::BoostSelection);
     timeWhen([] { return false; }, engine::Time::time() + 1.2f);
-    EXPECT_EQ(seenBy("probe"),
+    EXPECT_EQ(withoutRoomPackExit(seenBy("probe")),
               (std::vector<PEvent>{PEvent::ExitMenu, PEvent::ExitShop, PEvent::EnterBoostSelection,
                                    PEvent::EnterBoostSelection}))
         << "the shop, never entered, is still exited; both entries announce the state current then";

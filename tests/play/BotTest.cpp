@@ -1,7 +1,8 @@
 // The bot's two thumbs on a small scene seen from straight above (screen right is +x, screen up
 // is +z): the left thumb pushes the stick towards the nearest prop, a pickup about as near, or
 // what the tutorial's arrow points at, never past the room's door, and waits by a locked door;
-// in reach the right thumb taps the hit area, one frame a tap; a Rufus who does not move makes it
+// from behind the wall of a room just entered it goes through the doorway; in reach the right
+// thumb taps the hit area, one frame a tap; a Rufus who does not move makes it
 // go round; a locked stick leaves only hitting; without Rufus it keeps its thumbs to itself; in a
 // menu it taps Play, closes a dialog in the way with the back key and answers an alert no; and on
 // the round's real controls Rufus walks to a desk.
@@ -237,6 +238,35 @@ TEST_F(BotTest, TheDoorBoundsTheRoomAndALockedOneIsWaitedFor) {
     Object::create("TutorialArrow(Clone)", door);
     play(bot, 20);
     EXPECT_EQ(bot.aim(), Bot::Aim::Door);
+}
+
+TEST_F(BotTest, FromBehindTheWallOfAFreshlyEnteredRoomItGoesThroughTheDoorway) {
+    // The room just entered runs from z 0 to its door at 24; Rufus still stands in the room
+    // before, off to the side of the doorway at x 0, with a desk just beyond the wall ahead.
+    Object* roomObject = Object::create("Room");
+    auto* room = roomObject->addComponent<Room>();
+    Object* door = Object::create("Door", roomObject);
+    door->transform().setPosition({0, 0, Room::RoomLength});
+    door->addComponent<PropHealth>();
+    door->addComponent<NextRoomDoor>();
+    room->activate();
+    Object& him = rufus();
+    him.transform().setPosition({8, 0, -1.5f});
+    prop({8, 0, 4});
+    frame();
+
+    Bot bot(1);
+    vec2 pushed = push(bot);
+    ASSERT_GT(glm::length(pushed), 20);
+    EXPECT_LT(glm::normalize(pushed).x, -0.5f) << "along the wall towards the doorway";
+    EXPECT_GT(pushed.y, 0) << "and into the room";
+
+    him.transform().setPosition({8, 0, 2}); // through it
+    bot.letGo();
+    frame();
+    pushed = push(bot);
+    ASSERT_GT(glm::length(pushed), 20);
+    EXPECT_GT(glm::dot(glm::normalize(pushed), vec2(0, 1)), 0.95f) << "in the room: straight to the desk";
 }
 
 TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {

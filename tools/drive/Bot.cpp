@@ -44,6 +44,8 @@ constexpr float PickupBias = 3;        // a pickup this much farther than a prop
 constexpr float PastDoor = 1;          // beyond the door lies the next room
 constexpr float DoorWait = 3;          // how near the door it waits for the door to give
 constexpr float RoomSeconds = 12;      // then the door, whatever still stands
+constexpr float MostlyDone = 0.25f;    // of a room's props still standing: time for the door
+constexpr float Doorway = 1.5f;        // how far into the room he aims when going through its doorway
 constexpr float AttackEvery = 0.3f;    // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
 constexpr float MenuTapEvery = 0.5f;      // how often it looks for a button
@@ -213,6 +215,7 @@ void Bot::play(engine::Object& rufusObject) {
         m_roomFrame = m_frame;
         m_shunned.clear();
         m_goal.reset();
+        m_roomProps = 0;
         // Where the room begins, the door he came through: what lies before is behind him.
         m_roomStartZ = m_doorPoint ? m_doorPoint->z - PastDoor : -1e9f;
     }
@@ -290,9 +293,17 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
     m_aim = m_goal->aim;
-    const std::optional<engine::vec2> towards = screenDirection(view, rufus, m_goal->point);
-    if (towards) m_wander = *towards;
     const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
+    // Just through a door the room is entered while he still stands in the one before, behind
+    // its wall: the way to anything in the room is through the doorway he came to.
+    engine::vec3 target = m_goal->point;
+    if (m_doorPoint && gap > Reach) {
+        const float entry = m_doorPoint->z - Room::RoomLength;
+        if (rufus.z < entry + Doorway && target.z > entry + Doorway)
+            target = {m_doorPoint->x, rufus.y, entry + 2 * Doorway};
+    }
+    const std::optional<engine::vec2> towards = screenDirection(view, rufus, target);
+    if (towards) m_wander = *towards;
     if (m_goal->aim == Aim::Pickup && gap < OnPickup) {
         // Standing on it and it is still there: it is not his to take yet.
         if (m_reachedFrame < 0) m_reachedFrame = m_frame;
@@ -347,13 +358,16 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
     });
     std::optional<Goal> prop;
     float propDistance = PropRadius;
+    int standing = 0; // in this room
     for (PropHealth* health : props) {
         engine::Object& o = health->object();
-        if (&o == doorObject || !breakable(*health) || shunned(o) || (arrows && !pointedAt(o))) continue;
+        if (&o == doorObject || !breakable(*health)) continue;
         Goal g{&o, Aim::Prop};
         shape(o, g.point, g.radius);
+        if (g.point.z > farthest || g.point.z < m_roomStartZ) continue;
+        ++standing;
         const float d = flatDistance(rufus, g.point) - g.radius;
-        if (g.point.z > farthest || g.point.z < m_roomStartZ || d >= propDistance) continue;
+        if (shunned(o) || (arrows && !pointedAt(o)) || d >= propDistance) continue;
         propDistance = d;
         prop = g;
     }
@@ -370,7 +384,10 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
     }
 
     if (pickup && (!prop || pickupDistance < propDistance + PickupBias)) return pickup;
-    const bool doorTime = m_frame - m_roomFrame > frames(RoomSeconds);
+    // Its props load over a few frames: the most seen standing is what the room had.
+    m_roomProps = std::max(m_roomProps, standing);
+    const bool doorTime = m_frame - m_roomFrame > frames(RoomSeconds) ||
+                          static_cast<float>(standing) <= MostlyDone * static_cast<float>(m_roomProps);
     if (door && (doorTime || !prop)) return door;
     return prop;
 }

@@ -94,6 +94,7 @@ private:
     engine::Ref<Room> m_room;
     float m_roomStartZ = -1e9f;
     int64_t m_roomFrame = 0;
+    int m_roomProps = 0; // the most props seen standing in the room at once
     std::optional<Goal> m_goal;
     std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
     int64_t m_goalFrame = 0;                 // when it was chosen

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UIScrollView.h"
+#include "world/rooms/Room.h"
 
 #include <algorithm>
 #include <chrono>
@@ -79,6 +80,7 @@ Driver::~Driver() {
     if (m_logSink) engine::log::removeSink(m_logSink);
     engine::AudioManager::played.remove(this, &Driver::soundPlayed);
     Kelvane::eventDelivered.remove(this, &Driver::eventDelivered);
+    Room::roomEnteredEvent.remove(this, &Driver::roomEntered);
     if (!m_throwAway.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_throwAway, ignored);
@@ -137,6 +139,10 @@ void Driver::eventDelivered(const PEventObject& event) {
     busEvent(name, value);
 }
 
+void Driver::roomEntered(int /*number*/) {
+    ++m_roomsEntered;
+}
+
 void Driver::soundPlayed(std::string_view id, bool missing) {
     JsonLine l = line();
     l.add("sound", id);
@@ -192,6 +198,7 @@ bool Driver::start() {
     engine::log::setEcho(false);
     engine::AudioManager::played.add(this, &Driver::soundPlayed);
     Kelvane::eventDelivered.add(this, &Driver::eventDelivered);
+    Room::roomEnteredEvent.add(this, &Driver::roomEntered);
 
     engine::WindowSettings settings;
     settings.size = {m_options.width, m_options.height};
@@ -357,10 +364,12 @@ std::string Driver::statsLine() {
     l.add("triangles_max", m_trianglesMax);
     l.add("objects", static_cast<int64_t>(m_game->world().objectCount()));
     l.add("rss_mb", std::round(residentMegabytes() * 10) / 10);
+    l.add("rooms", m_roomsEntered);
     m_simMs.clear();
     m_drawMs.clear();
     m_drawsMax = 0;
     m_trianglesMax = 0;
+    m_roomsEntered = 0;
     return l.str();
 }
 

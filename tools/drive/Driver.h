@@ -56,6 +56,7 @@ public:
 private:
     void soundPlayed(std::string_view id, bool missing);
     void eventDelivered(const PEventObject& event);
+    void roomEntered(int number);
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     bool execute(const Command& command);
@@ -99,6 +100,7 @@ private:
     std::vector<double> m_drawMs;
     int m_drawsMax = 0;
     int m_trianglesMax = 0;
+    int64_t m_roomsEntered = 0;
 };
 
 } // namespace drive

@@ -346,6 +346,7 @@ void Renderer::drawCamera(Camera& camera) {
         GLuint texture = material.mainTexture() ? material.mainTexture()->gpuTexture() : 0;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture ? texture : m->white->gpuTexture());
+        glUniform1f(u.mipBias, material.mainTexture() ? material.mainTexture()->mipMapBias() : 0.0f);
         // The material's own properties, where the program has a uniform of that name.
         for (const FloatProperty& p : material.floats())
             if (const GLint at = m->shaders.location(kind, p.name); at >= 0) glUniform1f(at, p.value);

@@ -65,9 +65,10 @@ in vec2 v_uv;
 in vec3 v_light;
 in vec3 v_rim;
 uniform sampler2D _MainTex;
+uniform float u_mipBias; // mip levels added when sampling; negative is sharper
 out vec4 o_color;
 void main() {
-    vec4 albedo = v_color * texture(_MainTex, v_uv);
+    vec4 albedo = v_color * texture(_MainTex, v_uv, u_mipBias);
     o_color = vec4(albedo.rgb * v_light + v_rim, albedo.a);
 }
 )";
@@ -85,9 +86,10 @@ precision mediump float;
 in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D _MainTex;
+uniform float u_mipBias;
 out vec4 o_color;
 void main() {
-    o_color = v_color * texture(_MainTex, v_uv);
+    o_color = v_color * texture(_MainTex, v_uv, u_mipBias);
 }
 )";
 
@@ -211,6 +213,7 @@ bool ShaderLibrary::compileAll() {
         u.color = at("_Color");
         u.mainTexture = at("_MainTex");
         u.mainTextureST = at("_MainTex_ST");
+        u.mipBias = at("u_mipBias");
         u.lightDirection = at("u_lightDirection");
         u.lightColor = at("u_lightColor");
         u.sky = at("u_sky");

@@ -15,7 +15,7 @@ namespace engine {
 /// Uniforms every program may have; -1 where a program lacks one.
 struct ProgramUniforms {
     GLint viewProjection = -1, model = -1, normalMatrix = -1;
-    GLint color = -1, mainTexture = -1, mainTextureST = -1;
+    GLint color = -1, mainTexture = -1, mainTextureST = -1, mipBias = -1;
     GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, rim = -1, cameraPosition = -1;
 };
 

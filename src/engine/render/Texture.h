@@ -44,6 +44,10 @@ public:
     void setFilterMode(FilterMode mode);
     TextureWrap wrapMode() const { return m_wrap; }
     void setWrapMode(TextureWrap mode);
+    /// Mip levels added whenever the texture is sampled as a material's main texture; negative
+    /// is sharper. GL ES has no per-texture level bias, so the shaders apply it.
+    float mipMapBias() const { return m_mipMapBias; }
+    void setMipMapBias(float bias) { m_mipMapBias = bias; }
 
     /// The GL texture to sample, uploaded if it changed; 0 without a GPU. Internal to the renderer.
     virtual uint32_t gpuTexture();
@@ -58,6 +62,7 @@ private:
     int m_height = 0;
     FilterMode m_filter = FilterMode::Bilinear;
     TextureWrap m_wrap = TextureWrap::Repeat;
+    float m_mipMapBias = 0;
     std::unique_ptr<TextureGpu> m_gpu;
 };
 

@@ -5,3 +5,7 @@
 void SetTextureMipMapBias::describe(engine::Fields& f) {
     f.add("tex", tex).add("bias", bias);
 }
+
+void SetTextureMipMapBias::start() {
+    if (tex) tex->setMipMapBias(bias);
+}

@@ -1,5 +1,5 @@
-/// Holds a mip-map bias for a texture, as templates name it. GL ES 3 offers no per-texture level
-/// bias, so the renderer samples `tex` as it is; the setting is kept so such templates load.
+/// Sets a texture's mip-map bias before the first frame: a sharper (negative) or softer look for
+/// a texture seen at a slant.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,4 +16,5 @@ public:
     float bias = 0; // mip levels; negative is sharper
 
     void describe(engine::Fields& f) override;
+    void start() override;
 };

@@ -8,11 +8,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "round/camera/GameCamera.h"
 #include "toolkit/motion/DestroyMessages.h"
 #include "toolkit/motion/LookAtGameCamera.h"
 #include "toolkit/motion/ScaleToSize.h"
 #include "toolkit/motion/ScreenFits.h"
+#include "toolkit/motion/SetTextureMipMapBias.h"
 #include "toolkit/motion/VisibilityTracking.h"
 #include "toolkit/uv/TextureAnimation.h"
 
@@ -188,6 +190,16 @@ TEST_F(Motion, SelfDestroyGoesOnItsOwnTime) {
     EXPECT_NE(world->find("Spark"), nullptr);
     seconds(0.1f);
     EXPECT_EQ(world->find("Spark"), nullptr);
+}
+
+TEST_F(Motion, AMipMapBiasReachesItsTextureBeforeTheFirstFrame) {
+    auto board = std::make_shared<engine::Texture>(4, 4);
+    auto* bias = engine::Object::create("Board")->addComponent<SetTextureMipMapBias>();
+    bias->tex = board;
+    bias->bias = -0.5f;
+    EXPECT_FLOAT_EQ(board->mipMapBias(), 0) << "not at creation";
+    world->step(0.02f, false);
+    EXPECT_FLOAT_EQ(board->mipMapBias(), -0.5f);
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+// The rooms tab: the packs' stored states, the locks over the dearer packs, buying a pack, and
+// the selected packs reaching the room chain.
+#include "ShopFixture.h"
+#include "engine/widgets/UILabel.h"
+#include "progression/roompacks/RoomPackView.h"
+#include "progression/shop/GearShopCanvas.h"
+#include "world/rooms/Room.h"
+
+namespace shoptest {
+namespace {
+
+using PackState = RoomPackData::RoomPackState;
+
+RoomPackToggleButton& button(const std::string& folder) {
+    for (const auto& b : GearShopCanvas::roomPackView()->getButtons())
+        if (b->getData()->getFolderName() == folder) return *b.get();
+    throw std::runtime_error("no pack " + folder);
+}
+
+/// Whether the room is in the chain's bag once the next round has prepared its rooms.
+bool inTheRoomBag(const std::string& roomName) {
+    Room::buildRoomData();
+    Room::unload();
+    Room::shuffleRoomOrder();
+    for (const auto& prefab : Room::pooledPrefabs())
+        if (prefab && prefab->name() == roomName) return true;
+    return false;
+}
+
+class RoomPacks : public ShopTest {
+protected:
+    void openRoomsTab() {
+        enterShop();
+        GearShopTabs::instance->roomsTab->UI_OnPress();
+        run(0.1f);
+    }
+};
+
+TEST_F(RoomPacks, AFreshStoreOwnsTheFreePacksSwitchedOffAndLocksTheRest) {
+    startGame();
+    openRoomsTab();
+    const auto packs = RoomPackData::getData();
+    ASSERT_EQ(packs.size(), 20u);
+    for (size_t i = 1; i < packs.size(); ++i)
+        EXPECT_FALSE(RoomPackData::sort(*packs[i], *packs[i - 1])) << "cheapest first";
+    for (const RoomPackData* pack : packs) {
+        const RoomPackToggleButton& b = button(pack->getFolderName());
+        const bool free = pack->getUnlockPrice() == 0;
+        EXPECT_EQ(pack->getState(), free ? PackState::Unlocked : PackState::Locked) << pack->getFolderName();
+        EXPECT_EQ(b.m_priceLabel->object().activeSelf(), !free);
+        EXPECT_EQ(b.m_priceLabel->text(), "$" + std::to_string(pack->getUnlockPrice()));
+        EXPECT_FALSE(b.isToggled());
+    }
+    EXPECT_EQ(RoomPackData::unlockedCount, 1);
+    const auto locks = GearShopCanvas::roomPackView()->getLocks();
+    ASSERT_EQ(locks.size(), 4u);
+    EXPECT_EQ(locks[0]->label->text(), "UNLOCK 2 ROOMS");
+    EXPECT_TRUE(Room::selectedPacks().empty()) << "the chain plays the default rooms only";
+}
+
+TEST_F(RoomPacks, BuyingAPackChargesItSelectsItOpensTheFirstLockAndFeedsTheChain) {
+    startGame(3, 1000);
+    openRoomsTab();
+    RoomPackToggleButton& gym = button("PackGym");
+    const int price = gym.getData()->getUnlockPrice();
+    gym.OnClick();
+    ASSERT_TRUE(RoomPackToggleButton::ongoingConfirmationDialog.isOpen());
+    button("Specials").OnClick(); // ignored while the question is open
+    EXPECT_EQ(button("Specials").getData()->getState(), PackState::Unlocked);
+    answer(RoomPackToggleButton::ongoingConfirmationDialog, true);
+    run(0.1f);
+
+    EXPECT_EQ(heard().coinChanges, std::vector<int>{-price});
+    EXPECT_EQ(SaveManager::loadValueInt("Coins"), coinsAtEntry - price);
+    EXPECT_EQ(SaveManager::loadValueInt("PackGym"), 2) << "a purchase is stored at once";
+    EXPECT_TRUE(gym.isToggled());
+    EXPECT_EQ(GearShopCanvas::roomPackView()->getLocks().size(), 3u)
+        << "two packs owned: the first lock opens";
+    EXPECT_NE(std::find(heard().effectSounds.begin(), heard().effectSounds.end(), "Success"),
+              heard().effectSounds.end());
+    const auto selected = Room::selectedPacks();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].folderName, "PackGym");
+    EXPECT_EQ(selected[0].roomNames, gym.getData()->getRoomNames());
+}
+
+TEST_F(RoomPacks, SwitchingIsStoredWhenTheTabIsLeftAndTheRoomsComeWithTheNextRound) {
+    startGame(3, 0);
+    openRoomsTab();
+    RoomPackToggleButton& staff = button("Specials");
+    EXPECT_FALSE(inTheRoomBag("RoomLoader_TeachersLounge"));
+    staff.OnClick();
+    EXPECT_TRUE(staff.isToggled());
+    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 1) << "still stored as off while the tab is open";
+    GearShopTabs::instance->weaponsTab->UI_OnPress();
+    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 2);
+    EXPECT_TRUE(inTheRoomBag("RoomLoader_TeachersLounge"));
+
+    GearShopTabs::instance->roomsTab->UI_OnPress();
+    staff.OnClick();
+    staff.OnClick(); // twice: as it was
+    pressBack();
+    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 2);
+    staff.OnClick();
+    EXPECT_EQ(staff.getData()->getState(), PackState::Unlocked);
+    RoomPackView& view = *GearShopCanvas::roomPackView();
+    view.Hide();
+    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 1);
+    EXPECT_FALSE(inTheRoomBag("RoomLoader_TeachersLounge")) << "switched off: out of the bag";
+}
+
+TEST_F(RoomPacks, ALockWhoseCountIsReachedWhenTheRowIsBuiltGoesSilently) {
+    presets = {{"PackGym", 2}};
+    startGame();
+    EXPECT_EQ(RoomPackData::unlockedCount, 2);
+    EXPECT_EQ(GearShopCanvas::roomPackView()->getLocks().size(), 3u);
+    EXPECT_EQ(std::count(heard().effectSounds.begin(), heard().effectSounds.end(), "Success"), 0);
+    EXPECT_EQ(Room::selectedPacks().size(), 1u) << "a stored selection is in play from the start";
+}
+
+TEST_F(RoomPacks, TooFewCoinsForAPackAsksNothing) {
+    startGame(3, 10);
+    openRoomsTab();
+    button("PackGym").OnClick();
+    EXPECT_FALSE(RoomPackToggleButton::ongoingConfirmationDialog.isOpen());
+    EXPECT_TRUE(heardEvent(PEvent::NoCoins));
+    EXPECT_TRUE(heard().coinChanges.empty());
+    EXPECT_EQ(button("PackGym").getData()->getState(), PackState::Locked);
+}
+
+} // namespace
+} // namespace shoptest
