@@ -80,6 +80,8 @@ void DailyChallengeDialog::show() {
     BackStack::onPressEvent.remove(this, &DailyChallengeDialog::onBackButton);
     BackStack::onPressEvent.add(this, &DailyChallengeDialog::onBackButton);
     Kelvane::updateTouches = false;
+    // The dialog brings its own board: a dimmer that was up (the pause menu's) comes back after.
+    wasDimmedWhenShown = ScreenDimmer::isShown();
     ScreenDimmer::hide();
     object().setActive(true);
     updateLabels();
@@ -91,7 +93,7 @@ void DailyChallengeDialog::hide() {
     BackStack::onPressEvent.remove(this, &DailyChallengeDialog::onBackButton);
     isShownNow = false;
     Kelvane::updateTouches = true;
-    ScreenDimmer::show();
+    if (wasDimmedWhenShown) ScreenDimmer::show();
     object().setActive(false);
     cancelInvoke(TimeOperation);
     if (wasQuittingEnabledWhenShown) QuitConfirmation::enableQuittingWithBackButton();

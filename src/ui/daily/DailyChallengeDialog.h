@@ -78,5 +78,6 @@ private:
     int CurrentDailyChallenge = 0;
     bool isAlive = true;
     bool wasQuittingEnabledWhenShown = false;
+    bool wasDimmedWhenShown = false;
     engine::Ref<DailyChallengeModule> moduleReference;
 };
