@@ -45,6 +45,8 @@ void registerMenuComponents() {
     ComponentTypes::add<DisableUI>("DisableUI");
     ComponentTypes::add<BadgeSelector>("BadgeSelector");
     ComponentTypes::add<DisableUi3DOnInGameModule>("DisableUi3DOnInGameModule");
+    ComponentTypes::add<NewCheevosModuleAmazon>("NewCheevosModuleAmazon");
+    ComponentTypes::add<AndroidBackButton>("AndroidBackButton");
 
     MenuCalls::splashTitleAnimateOnceAndDestroy = &SplashTitleSprite::animateOnceAndDestroy;
     MenuCalls::muteButtonShow = &MuteButton::show;

@@ -3,8 +3,11 @@
 #include "ui/UiComponents.h"
 #include "ui/banners/InGameMessage.h"
 #include "ui/chalkboard/ChalkBoards.h"
+#include "ui/chalkboard/RotatingTextsLabel.h"
 #include "ui/coinview/CoinView.h"
 #include "ui/daily/ChalkboardMessage.h"
+#include "ui/daily/DailyChallengeDialog.h"
+#include "ui/daily/MessageLetterEffect.h"
 #include "ui/results/ResultBestLabel.h"
 #include "ui/results/ResultCoinLabel.h"
 #include "ui/results/ResultDoubleLabel.h"
@@ -25,4 +28,8 @@ void registerResultComponents() {
     ComponentTypes::add<ResultBestLabel>("ResultBestLabel");
     ComponentTypes::add<ResultNewBestStamp>("ResultNewBestStamp");
     ComponentTypes::add<ResultDoubleLabel>("ResultDoubleLabel");
+    ComponentTypes::add<RotatingTextsLabel>("RotatingTextsLabel");
+    ComponentTypes::add<MessageLetterEffect>("MessageLetterEffect");
+    ComponentTypes::add<DailyChallengeDialog>("DailyChallengeDialog");
+    ComponentTypes::add<DayStamp>("DayStamp");
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "ui/menu/MenuRoot.h"
 #include "ui/menu/VersionUI.h"
+#include "ui/results/ResultBestLabel.h"
+#include "ui/results/ResultDoubleLabel.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void MainMenuView::onDestroy() {
 
 void MainMenuView::ShowView() {
     object().setActive(true);
+    if (ResultDoubleLabel* results = resultLabel.get()) results->show();
     setActive(QualityButton, true);
     startCheckingEarnCoinsAvailability();
     VersionUI::show();
@@ -42,9 +45,11 @@ void MainMenuView::ShowView() {
 
 void MainMenuView::HideView(bool hideAtStart) {
     (void)hideAtStart;
+    if (ResultDoubleLabel* results = resultLabel.get()) results->hide();
     object().setActive(false);
     setActive(QualityButton, false);
     VersionUI::hide();
+    if (ResultBestLabel* best = hiScoreLabel.get()) best->hide(ResultLabelDisplayOption::Animate);
     setActive(coinGiftButton, false);
     if (MenuRoot* root = MenuRoot::instanceObject()) root->HideAll();
 }
@@ -73,6 +78,18 @@ void MainMenuView::UI_playButtonPressed() {
     controller->changeStateTo(played ? KelvaneState::Shop : KelvaneState::Game);
 }
 
+void MainMenuView::setPersonalBest(const std::string& _personalBestScore) {
+    if (ResultBestLabel* best = hiScoreLabel.get()) best->setHighScore(_personalBestScore);
+}
+
+void MainMenuView::showPersonalBest() {
+    if (ResultBestLabel* best = hiScoreLabel.get()) best->showFadeIn(ResultLabelDisplayOption::Animate);
+}
+
+void MainMenuView::slamInPersonalBest() {
+    if (ResultBestLabel* best = hiScoreLabel.get()) best->showSlamIn(ResultLabelDisplayOption::Animate);
+}
+
 void MainMenuView::startCheckingEarnCoinsAvailability() {
     cancelInvoke(PollOperation);
     invokeRepeating(PollOperation, PollDelay, PollInterval);
@@ -90,6 +107,7 @@ void MainMenuView::checkEarnCoinsAvailability() {
 }
 
 void MainMenuView::describe(engine::Fields& f) {
+    f.add("hiScoreLabel", hiScoreLabel).add("resultLabel", resultLabel);
     f.add("QualityButton", QualityButton).add("coinGiftButton", coinGiftButton);
     f.operation<&MainMenuView::missionButtonPressed>("missionButtonPressed");
     f.operation<&MainMenuView::dailyWordButtonPressed>("dailyWordButtonPressed");

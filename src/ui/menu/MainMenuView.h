@@ -6,6 +6,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <string>
+
+class ResultBestLabel;
+class ResultDoubleLabel;
+
 class MainMenuView : public engine::Component {
 public:
     /// Below the menu canvas: where the menu avatar's head goes.
@@ -15,6 +20,9 @@ public:
     static constexpr float PollDelay = 0.5f;
     static constexpr float PollInterval = 1.0f;
 
+    /// The personal best, and the last round's score and coins taking turns.
+    engine::Ref<ResultBestLabel> hiScoreLabel;
+    engine::Ref<ResultDoubleLabel> resultLabel;
     engine::Ref<engine::Object> QualityButton;
     engine::Ref<engine::Object> coinGiftButton;
 
@@ -29,6 +37,12 @@ public:
     void missionButtonPressed();
     void dailyWordButtonPressed();
     void UI_playButtonPressed();
+
+    /// For the personal-best module: the text of the best, its fade-in as the menu opens, and its
+    /// slam-in with the stamp when a round has just beaten it.
+    void setPersonalBest(const std::string& _personalBestScore);
+    void showPersonalBest();
+    void slamInPersonalBest();
 
     void startCheckingEarnCoinsAvailability();
     void stopCheckingEarnCoinsAvailability();

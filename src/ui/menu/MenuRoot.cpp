@@ -10,6 +10,7 @@
 #include "ui/back/MenuNavigationButton.h"
 #include "ui/back/QuitConfirmation.h"
 #include "ui/buttons/MuteButton.h"
+#include "ui/daily/DailyChallengeDialog.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuPanel.h"
 
@@ -39,9 +40,11 @@ void MenuRoot::awake() {
     s_instanceObject = this;
     engine::Object* top = object().parent() ? object().parent() : &object();
     s_menuCamera = top->getComponentInChildren<engine::Camera>(true);
+    if (coinView) CoinView::setInstance(coinView.get());
     if (screenDimmer) ScreenDimmer::instance = screenDimmer;
     if (screenFlasher) ScreenFlasher::instance = screenFlasher;
     if (screenBorderFlasher) ScreenBorderFlasher::instance = screenBorderFlasher;
+    if (auto* daily = dynamic_cast<DailyChallengeDialog*>(dailyWordView.get())) daily->initialize();
     Kelvane::eventDelivered.add(this, &MenuRoot::eventDelivered);
 }
 
@@ -79,10 +82,14 @@ void MenuRoot::HideAll() {
 }
 
 void MenuRoot::ShowMissions() {
+    // In a round (from the pause menu) the balance stays out of the way.
+    const Kelvane* controller = Kelvane::instance();
+    if (!controller || controller->state() != KelvaneState::Game) CoinView::show();
     if (MenuPanel* panel = missionsView.get()) panel->show();
 }
 
 void MenuRoot::HideMissions() {
+    CoinView::hide();
     if (MenuPanel* panel = missionsView.get()) panel->hide();
 }
 
@@ -95,7 +102,10 @@ void MenuRoot::HideDailyWordView() {
 }
 
 void MenuRoot::describe(engine::Fields& f) {
-    f.add("missionsView", missionsView).add("screenDimmer", screenDimmer).add("screenFlasher", screenFlasher);
+    f.add("missionsView", missionsView)
+        .add("coinView", coinView)
+        .add("screenDimmer", screenDimmer)
+        .add("screenFlasher", screenFlasher);
     f.add("screenBorderFlasher", screenBorderFlasher).add("labelColorActive", labelColorActive);
     f.add("labelColorDisabled", labelColorDisabled)
         .add("backButton", backButton)
@@ -103,4 +113,5 @@ void MenuRoot::describe(engine::Fields& f) {
     f.add("RoompacksRoot", RoompacksRoot).add("dailyWordView", dailyWordView);
     f.add("muteButtonInstance", muteButtonInstance);
     f.operation<&MenuRoot::ShowMissions>("ShowMissions").operation<&MenuRoot::ShowDailyWord>("ShowDailyWord");
+    f.operation<&MenuRoot::HideDailyWordView>("HideDailyWordView");
 }

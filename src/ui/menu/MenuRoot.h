@@ -13,11 +13,14 @@
 #include "toolkit/effects/ScreenFlasher.h"
 #include "ui/back/MenuNavigationButton.h"
 #include "ui/buttons/MuteButton.h"
+#include "ui/coinview/CoinView.h"
 #include "ui/menu/MenuPanel.h"
 
 class MenuRoot : public engine::Component {
 public:
     engine::Ref<MenuPanel> missionsView;
+    /// The coin counter of the menus, handed to `CoinView` at creation.
+    engine::Ref<CoinView> coinView;
     engine::Ref<ScreenDimmer> screenDimmer;
     engine::Ref<ScreenFlasher> screenFlasher;
     engine::Ref<ScreenBorderFlasher> screenBorderFlasher;

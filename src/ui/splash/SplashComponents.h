@@ -50,3 +50,12 @@ class DisableUi3DOnInGameModule : public AbstractModule {
 public:
     void handleEvent(const PEventObject& _thisEvent) override;
 };
+
+/// Room for a platform's own alert box; the game's dialogs are its own widgets.
+class NativeDialog {};
+
+/// Room for a platform's achievements. The controller does not register it.
+class NewCheevosModuleAmazon : public AbstractModule {};
+
+/// Marks a screen for a platform's hardware back key; the back stack does the work.
+class AndroidBackButton : public engine::Component {};

@@ -4,10 +4,12 @@
 #include "app/Game.h"
 #include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
+#include "ui/coinview/CoinView.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuRoot.h"
 #include "ui/pause/PauseModule.h"
 #include "ui/pause/PauseView.h"
+#include "ui/results/ResultDoubleLabel.h"
 
 namespace menutest {
 namespace {
@@ -51,11 +53,28 @@ TEST_F(MenuCanvasTest, TheRootHandsOutItsPartsAndTheLookedUpPathsResolve) {
     EXPECT_NE(ScreenFlasher::instance.get(), nullptr);
     EXPECT_NE(ScreenBorderFlasher::instance.get(), nullptr);
     EXPECT_NE(MainMenuView::getAvatarParentTransform(), nullptr);
+    ASSERT_NE(CoinView::instance(), nullptr) << "the counter is handed over at creation";
+    EXPECT_FALSE(CoinView::instance()->object().activeSelf());
     EXPECT_NE(MainMenuView::instance(), nullptr);
     EXPECT_FALSE(MainMenuView::instance()->object().activeSelf()) << "hidden until the menu state";
     const engine::Object* pauseMenu = engine::World::current().find(PauseModule::PauseViewPath);
     ASSERT_NE(pauseMenu, nullptr);
     EXPECT_NE(pauseMenu->getComponent<PauseView>(), nullptr);
+}
+
+TEST_F(MenuCanvasTest, TheMainMenuBringsTheResultsAndTakesThemAway) {
+    MainMenuView* view = MainMenuView::instance();
+    const engine::Object* last =
+        canvas->find("MainMenuView/Anchor_Center/Mid_Root/Avatar_ja_liitutaulu/Results/Last");
+    ASSERT_NE(last, nullptr);
+    auto* results = last->getComponent<ResultDoubleLabel>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->shown(), nullptr);
+    view->ShowView();
+    step(2);
+    EXPECT_NE(results->shown(), nullptr) << "the last round's turns start with the view";
+    view->HideView(false);
+    EXPECT_EQ(results->shown(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+/// The daily-word dialog over the main menu or the pause menu: today's word with the collected
+/// letters in colour and the missing ones grey, today's reward, a row of day stamps for the
+/// streak and the time left; once the word is complete, a countdown to the next one. All
+/// numbers come from the daily word module. The menu root opens, closes and destroys it.
+#pragma once
+
+#include "engine/base/Maths.h"
+#include "ui/menu/MenuPanel.h"
+
+#include <vector>
+
+class DailyChallengeModule;
+class DailyChallengeDialog;
+namespace engine {
+class UILabel;
+class UIWidget;
+} // namespace engine
+
+/// One day cell of the streak row: its reward, and a background coloured by its state.
+class DayStamp : public engine::Component {
+public:
+    engine::Ref<engine::Object> ObjectRoot;
+    engine::Ref<engine::UILabel> MyReward_Label;
+    engine::Ref<engine::Object> BGSprite_OBJ;
+    engine::Ref<DailyChallengeDialog> DailyChallenge_MAIN_script;
+
+    void setComplete();
+    void setActive();
+    void setInActive();
+
+    void awake() override;
+    void describe(engine::Fields& f) override;
+
+private:
+    void paint(engine::Color color);
+    engine::Ref<engine::UIWidget> m_bgsprite;
+};
+
+class DailyChallengeDialog : public MenuPanel {
+public:
+    static constexpr float TimeUpdateSeconds = 1;
+    static inline bool isShownNow = false;
+
+    engine::Ref<engine::UILabel> collectedLetters;
+    engine::Ref<engine::UILabel> timeLeft;
+    engine::Ref<engine::UILabel> notificationLabel;
+    engine::Ref<engine::UILabel> priceLabel;
+    std::vector<engine::Ref<DayStamp>> DayStamps;
+    engine::Color Color_Highlighted{1};
+    engine::Color Color_Future{0.5f, 0.5f, 0.5f, 1};
+    engine::Color Color_Active{1, 0.8f, 0.2f, 1};
+    engine::Color Color_Done{0.3f, 0.75f, 0.4f, 1};
+
+    /// Once, by the menu root at its creation: the stamps' rewards and the new-word listener.
+    void initialize();
+    void show() override;
+    void hide() override;
+    bool isShown() const override { return isShownNow; }
+    /// The clean-up, once, while the dialog is alive.
+    void destroy();
+
+    void onBackButton();
+    void onNewChallenge(std::string_view _word);
+    void updateLabels();
+    void updateTimeLeft();
+    /// Done before the streak's day, active on it, future after; a streak past the row shows
+    /// all done with the last one active.
+    void setDaysCompleted(int _completedDays);
+
+    int currentDay() const { return CurrentDailyChallenge; }
+
+    void onDestroy() override { destroy(); }
+    void describe(engine::Fields& f) override;
+
+private:
+    DailyChallengeModule* module();
+
+    int CurrentDailyChallenge = 0;
+    bool isAlive = true;
+    bool wasQuittingEnabledWhenShown = false;
+    bool wasDimmedWhenShown = false;
+    engine::Ref<DailyChallengeModule> moduleReference;
+};
