@@ -2,6 +2,7 @@
 // screens one after another (the pause button in a round, the pause menu, a two-button dialog, a
 // frenzy's border and flash) and writes each to a PNG file: a look at each, not a test.
 //   SDL_VIDEODRIVER=offscreen build/tests/ui/menus/menus_look /tmp/looks 800x480
+#include "LookGame.h"
 #include "app/Game.h"
 #include "core/controller/Kelvane.h"
 #include "core/persistence/DataKeys.h"
@@ -39,25 +40,9 @@ int main(int argc, char** argv) {
     int width = 1280, height = 720;
     if (argc > 2) std::sscanf(argv[2], "%dx%d", &width, &height);
     std::filesystem::create_directories(out);
-    const std::filesystem::path save = std::filesystem::temp_directory_path() / "kraakel-menus-look";
-    std::filesystem::remove_all(save);
-    engine::Device::setDataFolder(save);
-    engine::WindowSettings settings;
-    settings.size = {width, height};
-    settings.resizable = false;
-    const auto window = engine::Window::open(settings);
-    if (!window) {
-        engine::log::error("no window to draw in");
-        return 1;
-    }
-    GameOptions options;
-    options.resources = KRAAKEL_RESOURCES_DIR;
-    options.saveFolder = save;
-    options.soundCard = false;
-    Game game(options);
-    const engine::PixelRect view = window->viewport();
-    game.renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
-    game.renderer()->setFinishEachFrame(true);
+    auto opened = looktest::openLookGame("menus-look", width, height);
+    if (!opened) return 1;
+    Game& game = *opened->game;
     SaveManager::saveValue(DataKeys::ROUND_COUNT, 3); // a player who has played: the menu, not a round
     for (int i = 0; i < 150; ++i)
         game.frame(FrameSeconds, false);

@@ -1,5 +1,6 @@
 // Sets off the school world's effects one after another in the game scene, with the game's own
 // content, and writes what the cameras show to PNG files: a look at each, not a test.
+#include "LookGame.h"
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -37,25 +38,9 @@ struct Look {
 int main(int argc, char** argv) {
     const std::filesystem::path out = argc > 1 ? argv[1] : ".";
     std::filesystem::create_directories(out);
-    const std::filesystem::path save = std::filesystem::temp_directory_path() / "kraakel-effects-look";
-    std::filesystem::remove_all(save);
-    engine::Device::setDataFolder(save);
-    engine::WindowSettings settings;
-    settings.size = {1280, 720};
-    settings.resizable = false;
-    const auto window = engine::Window::open(settings);
-    if (!window) {
-        engine::log::error("no window to draw in");
-        return 1;
-    }
-    GameOptions options;
-    options.resources = KRAAKEL_RESOURCES_DIR;
-    options.saveFolder = save;
-    options.soundCard = false;
-    Game game(options);
-    const engine::PixelRect view = window->viewport();
-    game.renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
-    game.renderer()->setFinishEachFrame(true);
+    auto opened = looktest::openLookGame("effects-look", 1280, 720);
+    if (!opened) return 1;
+    Game& game = *opened->game;
     for (int i = 0; i < 90; ++i)
         game.frame(FrameSeconds, false);
 
