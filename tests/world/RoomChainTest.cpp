@@ -164,7 +164,7 @@ TEST_F(RoomChainTest, SpecialRoomComesOnceWhileTheClockShowsOneToThirtyNine) {
 }
 
 TEST_F(RoomChainTest, PacksJoinAndLeaveTheBagAndComeBackAfterAClear) {
-    const RoomPackInfo pack{"Specials", {"RoomLoader_TeachersLounge"}};
+    const RoomPackInfo pack{"PackStaffRoom", {"RoomLoader_StaffRoom"}};
     bool selected = true;
     Room::selectedPacks = [&] {
         return selected ? std::vector<RoomPackInfo>{pack} : std::vector<RoomPackInfo>{};
@@ -172,7 +172,7 @@ TEST_F(RoomChainTest, PacksJoinAndLeaveTheBagAndComeBackAfterAClear) {
     const auto packRooms = [] {
         int n = 0;
         for (const auto& p : Room::pooledPrefabs())
-            if (p->name() == "RoomLoader_TeachersLounge") ++n;
+            if (p->name() == "RoomLoader_StaffRoom") ++n;
         return n;
     };
     Room::shuffleRoomOrder();
@@ -207,7 +207,7 @@ TEST_F(RoomChainTest, DormantPackOperationsDropTheSpecialRoomAddAPackAndSetTheSe
         << "without a special room the clock's window draws from the bag";
     TimerModule::timeLeft = 0;
 
-    const RoomPackInfo pack{"Specials", {"RoomLoader_TeachersLounge"}};
+    const RoomPackInfo pack{"PackStaffRoom", {"RoomLoader_StaffRoom"}};
     Room::addRoomPack(pack);
     Room::addRoomPack(pack);
     EXPECT_EQ(Room::pooledPrefabs().size(), pool.size() + 1) << "a pack's room is in the bag once";
@@ -248,7 +248,7 @@ TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
         {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_Classroom", 25, 45},
         {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_ComputerLab", 25, 45},
         {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_Library", 25, 45},
-        {"NewRoomLoaderFolder/Specials/RoomLoader_TeachersLounge", 25, 45},
+        {"NewRoomLoaderFolder/PackStaffRoom/RoomLoader_StaffRoom", 25, 45},
         {"TutorialLoaders/TutorialLoader01", 8, 20},
     };
     for (const Case& c : cases) {

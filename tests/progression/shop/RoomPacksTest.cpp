@@ -65,8 +65,8 @@ TEST_F(RoomPacks, BuyingAPackChargesItSelectsItOpensTheFirstLockAndFeedsTheChain
     const int price = gym.getData()->getUnlockPrice();
     gym.OnClick();
     ASSERT_TRUE(RoomPackToggleButton::ongoingConfirmationDialog.isOpen());
-    button("Specials").OnClick(); // ignored while the question is open
-    EXPECT_EQ(button("Specials").getData()->getState(), PackState::Unlocked);
+    button("PackStaffRoom").OnClick(); // ignored while the question is open
+    EXPECT_EQ(button("PackStaffRoom").getData()->getState(), PackState::Unlocked);
     answer(RoomPackToggleButton::ongoingConfirmationDialog, true);
     run(0.1f);
 
@@ -87,26 +87,26 @@ TEST_F(RoomPacks, BuyingAPackChargesItSelectsItOpensTheFirstLockAndFeedsTheChain
 TEST_F(RoomPacks, SwitchingIsStoredWhenTheTabIsLeftAndTheRoomsComeWithTheNextRound) {
     startGame(3, 0);
     openRoomsTab();
-    RoomPackToggleButton& staff = button("Specials");
-    EXPECT_FALSE(inTheRoomBag("RoomLoader_TeachersLounge"));
+    RoomPackToggleButton& staff = button("PackStaffRoom");
+    EXPECT_FALSE(inTheRoomBag("RoomLoader_StaffRoom"));
     staff.OnClick();
     EXPECT_TRUE(staff.isToggled());
-    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 1) << "still stored as off while the tab is open";
+    EXPECT_EQ(SaveManager::loadValueInt("PackStaffRoom"), 1) << "still stored as off while the tab is open";
     GearShopTabs::instance->weaponsTab->UI_OnPress();
-    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 2);
-    EXPECT_TRUE(inTheRoomBag("RoomLoader_TeachersLounge"));
+    EXPECT_EQ(SaveManager::loadValueInt("PackStaffRoom"), 2);
+    EXPECT_TRUE(inTheRoomBag("RoomLoader_StaffRoom"));
 
     GearShopTabs::instance->roomsTab->UI_OnPress();
     staff.OnClick();
     staff.OnClick(); // twice: as it was
     pressBack();
-    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 2);
+    EXPECT_EQ(SaveManager::loadValueInt("PackStaffRoom"), 2);
     staff.OnClick();
     EXPECT_EQ(staff.getData()->getState(), PackState::Unlocked);
     RoomPackView& view = *GearShopCanvas::roomPackView();
     view.Hide();
-    EXPECT_EQ(SaveManager::loadValueInt("Specials"), 1);
-    EXPECT_FALSE(inTheRoomBag("RoomLoader_TeachersLounge")) << "switched off: out of the bag";
+    EXPECT_EQ(SaveManager::loadValueInt("PackStaffRoom"), 1);
+    EXPECT_FALSE(inTheRoomBag("RoomLoader_StaffRoom")) << "switched off: out of the bag";
 }
 
 TEST_F(RoomPacks, ALockWhoseCountIsReachedWhenTheRowIsBuiltGoesSilently) {
