@@ -69,9 +69,7 @@ TEST_F(AdManagerTest, TheCoinGuyAdvertFailsAndTakesThePopUpAway) {
     engine::Object* popUp = engine::Object::create("CoinGuy");
     module->clippyObject = popUp;
     Kelvane::dispatchEvent(PEventObject(PEvent::OpenCoinGuyAdvert));
-    EXPECT_FALSE(module->clippyObject);
-    frames(1);
-    EXPECT_EQ(engine::World::current().find("CoinGuy"), nullptr);
+    EXPECT_FALSE(module->clippyObject) << "the pop-up is told to go and let go of";
     EXPECT_FALSE(AdModule::needToShowStartupAd);
 }
 

@@ -7,6 +7,7 @@
 #include "TestVideo.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/net/JsonRemoteSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/video/FfmpegVideoDecoder.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
@@ -139,9 +140,10 @@ TEST_F(PromoVideoTest, ThePromoIsDownloadedPlayedToItsEndAndClosed) {
     player->Ui_click_Hide();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(CrossPromoVideoPlayer::instance(), nullptr);
-    EXPECT_TRUE(frames0.expired()) << "the frame texture is let go on closing";
-    frames(1);
+    EXPECT_EQ(player->renderImage->texture(), nullptr);
+    frames(2);
     EXPECT_EQ(engine::World::current().find("PromoVideoRoot(Clone)"), nullptr);
+    EXPECT_TRUE(frames0.expired()) << "the frame texture is let go on closing";
     EXPECT_EQ(engine::Stores::engine().getInt("adViews"), 1);
 }
 
@@ -189,6 +191,7 @@ TEST_F(PromoVideoTest, AVideoThatCannotBeDecodedStillCloses) {
     std::weak_ptr<engine::Texture> frameTexture = player->renderImage->texture();
     player->Ui_click_Hide();
     EXPECT_EQ(CrossPromoVideoPlayer::instance(), nullptr);
+    frames(2);
     EXPECT_TRUE(frameTexture.expired());
 }
 

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "engine/net/RemoteSettings.h"
 #include "engine/platform/Device.h"
+#include "services/ServicesComponents.h"
 #include "services/platform/ServicePlatform.h"
 
 #include <map>
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         ServicePlatform::reset();
+        registerServicesComponents();
         engine::Device::setDataFolder(folder / "data");
         std::filesystem::create_directories(folder / "data");
     }

@@ -76,7 +76,7 @@ TEST_F(SmallServicesTest, TheLoginRewardIsPaidOnceWhenItsBannerShows) {
     auto& coins = probe("coins");
     int paid = 0;
     int payments = 0;
-    coins.react = [&](ProbeModule&, const PEventObject& event) {
+    coins.react = [&](coretest::ProbeModule&, const PEventObject& event) {
         if (const auto* received = event.payload<CoinPEventObject>()) {
             EXPECT_FALSE(received->isInGameEarnedCoin);
             paid += received->coinCount;
@@ -148,7 +148,7 @@ public:
 
 TEST_F(SmallServicesTest, ANetworkVideoMutesTheGameAndGivesBackWhatWasThere) {
     write("Services/ServiceSettings.yaml",
-          "components:\n  - ServiceSettings: { gameId: \"4802951\", advertiserId: \"12345\", advertiserKey: \"x\" }\n");
+          "components:\n  - ServiceSettings: { gameId: \"4802951\", advertiserId: \"12345\", advertiserKey: \"0123456789abcdef0123456789abcdef\" }\n");
     makeController();
     auto network = std::make_shared<ScriptedNetwork>();
     ServicePlatform::setVideoAds(network);

@@ -43,8 +43,9 @@ TEST_F(VideoDecoderTest, EachPlayTimeShowsTheFrameDueThen) {
         int frameShown;
     };
     const Step steps[] = {
-        {0.0, FrameStatus::New, 0},   {0.05, FrameStatus::Unchanged, 0}, {0.31, FrameStatus::New, 3},
-        {0.95, FrameStatus::New, 9},  {1.15, FrameStatus::New, 11},      {1.17, FrameStatus::Unchanged, 11},
+        // Times between frame stamps, so rounding of the stamps cannot move a frame.
+        {0.0, FrameStatus::New, 0},   {0.05, FrameStatus::Unchanged, 0}, {0.35, FrameStatus::New, 3},
+        {0.95, FrameStatus::New, 9},  {1.15, FrameStatus::New, 11},      {1.18, FrameStatus::Unchanged, 11},
         {5.0, FrameStatus::Ended, 11},
     };
     for (const Step& step : steps) {

@@ -23,6 +23,7 @@ bool drain(AVCodecContext* codec, AVFormatContext* format, AVStream* stream, AVF
             ok = false;
             break;
         }
+        packet->duration = 1; // one frame, in the codec's time base
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         if (av_interleaved_write_frame(format, packet) < 0) ok = false;
