@@ -113,7 +113,7 @@ TEST_F(PromoVideoTest, ThePromoIsDownloadedPlayedToItsEndAndClosed) {
     EXPECT_EQ(frames0.lock()->width(), engine::Screen::width());
 
     engine::Object& root = player->object();
-    auto* seconds = root.find("TopRight/Countdown/Seconds")->getComponent<engine::UILabel>();
+    auto* seconds = root.find("TopRight/Countdown")->getComponent<engine::UILabel>();
     frames(2);
     EXPECT_EQ(seconds->text(), "1") << "1.2 s of video";
     const engine::Color early = frames0.lock()->pixel(engine::Screen::width() / 2, engine::Screen::height() / 2);
@@ -188,6 +188,7 @@ TEST_F(PromoVideoTest, AVideoThatCannotBeDecodedStillCloses) {
     frames(2);
     EXPECT_EQ(player->timeLeft(), -1);
     EXPECT_TRUE(player->object().find("EndPanel")->activeSelf()) << "the way on is offered at once";
+    EXPECT_FALSE(player->object().find("TopRight/Countdown/Disc")->activeSelf()) << "no number, no disc";
     std::weak_ptr<engine::Texture> frameTexture = player->renderImage->texture();
     player->Ui_click_Hide();
     EXPECT_EQ(CrossPromoVideoPlayer::instance(), nullptr);
