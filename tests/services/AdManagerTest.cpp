@@ -34,8 +34,10 @@ protected:
     VarnoAdManager& enabledManager() {
         ServicePlatform::setAdvertisingSwitchedOn(true);
         VarnoAdManager& manager = placeManager();
-        first = &manager.loadService<FakeService>(VarnoAdManager::INCENTIVIZED_ADS, VarnoAdManager::NORMAL_PRIORITY);
-        second = &manager.loadService<FakeService>(VarnoAdManager::STANDARD_ADS, VarnoAdManager::LOW_PRIORITY);
+        first = &manager.loadService<FakeService>(VarnoAdManager::INCENTIVIZED_ADS,
+                                                  VarnoAdManager::NORMAL_PRIORITY);
+        second =
+            &manager.loadService<FakeService>(VarnoAdManager::STANDARD_ADS, VarnoAdManager::LOW_PRIORITY);
         manager.shufflePriorityList();
         return manager;
     }
@@ -52,7 +54,8 @@ TEST_F(AdManagerTest, TheShippedGameAnswersThatNoAdvertShowsFromTheFirstFrame) {
     placeManager();
     EXPECT_TRUE(VarnoAdManager::adsDisabled());
     EXPECT_EQ(VarnoAdManager::Instance(), nullptr);
-    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGuy, AdDisplayResult::IncentivizedShown), AdDisplayResult::Fail);
+    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGuy, AdDisplayResult::IncentivizedShown),
+              AdDisplayResult::Fail);
     EXPECT_FALSE(VarnoAdManager::hasAnyInterstitialsReady(AdPlacement::CoinGift));
     VarnoAdManager::cacheInterstitials(AdPlacement::CoinGift);
     VarnoAdManager::abortIncomingAdDisplay();
@@ -86,7 +89,8 @@ TEST_F(AdManagerTest, TheFirstReadyServiceShowsAndLoadsTheNext) {
     // A normal advert from whichever service of the current order is ready.
     first->ready = false;
     second->ready = true;
-    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown), AdDisplayResult::NormalShown);
+    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown),
+              AdDisplayResult::NormalShown);
     EXPECT_EQ(second->calls, (std::vector<std::string>{"show", "cache"}));
 
     // Rewarded preferred but only a standard service ready: a normal advert.
@@ -95,7 +99,8 @@ TEST_F(AdManagerTest, TheFirstReadyServiceShowsAndLoadsTheNext) {
 
     // The start-up placement loads nothing after it.
     second->calls.clear();
-    EXPECT_EQ(VarnoAdManager::show(AdPlacement::Startup, AdDisplayResult::NormalShown), AdDisplayResult::NormalShown);
+    EXPECT_EQ(VarnoAdManager::show(AdPlacement::Startup, AdDisplayResult::NormalShown),
+              AdDisplayResult::NormalShown);
     EXPECT_EQ(second->calls, (std::vector<std::string>{"show"}));
     EXPECT_EQ(manager.adServices().size(), 4u);
 }
@@ -103,7 +108,8 @@ TEST_F(AdManagerTest, TheFirstReadyServiceShowsAndLoadsTheNext) {
 TEST_F(AdManagerTest, NothingReadyRetriesEverySecondUntilAnAdvertShows) {
     enabledManager();
     frames(2); // past the manager's first loading round, which asks every service too
-    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown), AdDisplayResult::Fail);
+    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown),
+              AdDisplayResult::Fail);
     const int asked = second->questions;
     const float start = engine::Time::time();
     EXPECT_NEAR(timeWhen([&] { return second->questions > asked; }) - start, 1.0f, 0.05f)
@@ -121,7 +127,8 @@ TEST_F(AdManagerTest, NothingReadyRetriesEverySecondUntilAnAdvertShows) {
 TEST_F(AdManagerTest, CallingTheRetryOffStopsIt) {
     makeController();
     enabledManager();
-    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::IncentivizedShown), AdDisplayResult::Fail);
+    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::IncentivizedShown),
+              AdDisplayResult::Fail);
     frames(30);
     first->ready = second->ready = true;
     Kelvane::dispatchEvent(PEventObject(PEvent::ExitMenu)); // the ad module calls the retry off
@@ -138,7 +145,8 @@ TEST_F(AdManagerTest, TheCacheQuestionLoadsOnlyWhereNothingIsReady) {
     EXPECT_TRUE(VarnoAdManager::hasAnyInterstitialsReady(AdPlacement::CoinGift));
     VarnoAdManager::disableAds();
     EXPECT_FALSE(VarnoAdManager::hasAnyInterstitialsReady(AdPlacement::CoinGift));
-    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown), AdDisplayResult::Fail);
+    EXPECT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown),
+              AdDisplayResult::Fail);
 }
 
 } // namespace

@@ -15,7 +15,8 @@ namespace {
 class CrossPromoTest : public ServicesTest {
 protected:
     /// A provider whose settings have arrived, with a video on disk unless `withVideo` is false.
-    AdproviderVarnoInternal& provider(std::map<std::string, std::string, std::less<>> settings, bool withVideo = true) {
+    AdproviderVarnoInternal& provider(std::map<std::string, std::string, std::less<>> settings,
+                                      bool withVideo = true) {
         remoteSettings(std::move(settings));
         auto* made = engine::Object::create("VarnoCrossPromo")->addComponent<AdproviderVarnoInternal>();
         frames(1);
@@ -52,7 +53,8 @@ TEST_F(CrossPromoTest, TheSkipRuleLetsEveryNthEligibleQuestionThrough) {
     };
     for (const Case& c : cases) {
         engine::Stores::engine().deleteAll();
-        auto& promo = provider({{"androidEnabled", "true"}, {"maxViews", "99"}, {"skipRequest", c.skipRequest}});
+        auto& promo =
+            provider({{"androidEnabled", "true"}, {"maxViews", "99"}, {"skipRequest", c.skipRequest}});
         std::vector<bool> answers;
         for (size_t i = 0; i < c.answers.size(); ++i)
             answers.push_back(promo.hasAdReady());

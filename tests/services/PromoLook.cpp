@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
 
     ServicePlatform::setVideoDecoders([] { return std::make_unique<engine::video::FfmpegVideoDecoder>(); });
     const std::filesystem::path video = std::filesystem::temp_directory_path() / "kraakel-promo-look.mp4";
-    const std::filesystem::path garbage = std::filesystem::temp_directory_path() / "kraakel-promo-garbage.mp4";
+    const std::filesystem::path garbage =
+        std::filesystem::temp_directory_path() / "kraakel-promo-garbage.mp4";
     if (!videotest::writeCountingVideo(video, 30, 10, 320, 180)) return 1;
     std::ofstream(garbage) << "this is no video";
 
@@ -48,10 +49,12 @@ int main(int argc, char** argv) {
         game.frame(FrameSeconds, true);
         game.renderer()->writeScreenshot(out / ("promo-" + std::string(name) + "-" + size + ".png"));
     };
-    CrossPromoVideoPlayer::showPlayer(AdproviderVarnoInternal::PlayerTemplate, video.string(), "https://example.invalid");
+    CrossPromoVideoPlayer::showPlayer(AdproviderVarnoInternal::PlayerTemplate, video.string(),
+                                      "https://example.invalid");
     shot("playing", 60);
     shot("ended", 150);
-    CrossPromoVideoPlayer::showPlayer(AdproviderVarnoInternal::PlayerTemplate, garbage.string(), "https://example.invalid");
+    CrossPromoVideoPlayer::showPlayer(AdproviderVarnoInternal::PlayerTemplate, garbage.string(),
+                                      "https://example.invalid");
     shot("garbage", 5);
     if (CrossPromoVideoPlayer* player = CrossPromoVideoPlayer::instance()) player->Ui_click_Hide();
     shot("closed", 5);

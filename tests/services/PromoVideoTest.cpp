@@ -5,19 +5,18 @@
 #include "LoopbackServer.h"
 #include "ServicesFixture.h"
 #include "TestVideo.h"
-#include "engine/net/CurlWebClient.h"
-#include "engine/net/JsonRemoteSettings.h"
 #include "engine/render/Texture.h"
-#include "engine/video/FfmpegVideoDecoder.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
 #include "engine/widgets/Widgets.h"
 #include "services/ads/VarnoAdManager.h"
+#include "services/platform/OnlineServices.h"
 #include "services/promo/AdproviderVarnoInternal.h"
 #include "services/promo/CrossPromoVideoPlayer.h"
 #include "services/promo/FileLoader.h"
 #include "services/promo/RemoteSettingsStuff.h"
 #include "services/promo/VarnoCrossPromo.h"
+#include "services/social/WWWImageDownload.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -43,18 +42,14 @@ protected:
         std::mt19937 random(3);
         for (char& b : noise)
             b = static_cast<char>(random());
-        std::ofstream(served / "garbage.mp4", std::ios::binary).write(noise.data(), static_cast<std::streamsize>(noise.size()));
+        std::ofstream(served / "garbage.mp4", std::ios::binary)
+            .write(noise.data(), static_cast<std::streamsize>(noise.size()));
         server = std::make_unique<nettest::LoopbackServer>(served);
         ASSERT_TRUE(server->running());
 
         engine::net::CurlWebClient::Options options;
         options.timeout = 5s;
-        auto web = std::make_shared<engine::net::CurlWebClient>(options);
-        ServicePlatform::setWeb(web);
-        const std::string settingsUrl = server->url("/files/settings.json");
-        ServicePlatform::setRemoteSettings(
-            [web, settingsUrl] { return std::make_unique<engine::net::JsonRemoteSettings>(web, settingsUrl); });
-        ServicePlatform::setVideoDecoders([] { return std::make_unique<engine::video::FfmpegVideoDecoder>(); });
+        installOnlineServices(server->url("/files/settings.json"), options);
     }
     void TearDown() override {
         ServicesTest::TearDown();
@@ -62,10 +57,10 @@ protected:
     }
 
     void serveSettings(const std::string& videoPath, int version = 1) {
-        std::ofstream(served / "settings.json")
-            << fmt::format(R"({{"androidEnabled": true, "addLoadUrl": "{}", "androidStoreUrl": "market://details?id=kraakel.friend",
+        std::ofstream(served / "settings.json") << fmt::format(
+            R"({{"androidEnabled": true, "addLoadUrl": "{}", "androidStoreUrl": "market://details?id=kraakel.friend",
                               "androidVersion": {}, "maxViews": 2, "skipRequest": 0}})",
-                           videoPath.rfind("http", 0) == 0 ? videoPath : server->url(videoPath), version);
+            videoPath.rfind("http", 0) == 0 ? videoPath : server->url(videoPath), version);
     }
 
     /// Frames of 1/60 s with a little real time between them, so the transfers move, until
@@ -85,7 +80,8 @@ protected:
         service.init();
         AdproviderVarnoInternal* promo = service.promoProvide();
         if (!promo) return nullptr;
-        const bool settled = framesUntil([promo] { return promo->settingsLoader->loaded && !promo->fileLoader->loading(); });
+        const bool settled =
+            framesUntil([promo] { return promo->settingsLoader->loaded && !promo->fileLoader->loading(); });
         EXPECT_TRUE(settled);
         return promo;
     }
@@ -99,12 +95,14 @@ TEST_F(PromoVideoTest, ThePromoIsDownloadedPlayedToItsEndAndClosed) {
     ServicePlatform::setAdvertisingSwitchedOn(true);
     engine::Object::create("AdManager")->addComponent<VarnoAdManager>();
     ASSERT_NE(VarnoAdManager::Instance(), nullptr);
-    ASSERT_TRUE(framesUntil([] { return std::filesystem::exists(engine::Device::dataFolder() / "promo.mp4"); }));
+    ASSERT_TRUE(
+        framesUntil([] { return std::filesystem::exists(engine::Device::dataFolder() / "promo.mp4"); }));
     EXPECT_EQ(std::filesystem::file_size(engine::Device::dataFolder() / "promo.mp4"),
               std::filesystem::file_size(served / "promo.mp4"));
 
     ASSERT_TRUE(VarnoAdManager::hasAnyInterstitialsReady(AdPlacement::CoinGift));
-    ASSERT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown), AdDisplayResult::NormalShown);
+    ASSERT_EQ(VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown),
+              AdDisplayResult::NormalShown);
     CrossPromoVideoPlayer* player = CrossPromoVideoPlayer::instance();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->storeUrl, "market://details?id=kraakel.friend");
@@ -116,10 +114,12 @@ TEST_F(PromoVideoTest, ThePromoIsDownloadedPlayedToItsEndAndClosed) {
     auto* seconds = root.find("TopRight/Countdown")->getComponent<engine::UILabel>();
     frames(2);
     EXPECT_EQ(seconds->text(), "1") << "1.2 s of video";
-    const engine::Color early = frames0.lock()->pixel(engine::Screen::width() / 2, engine::Screen::height() / 2);
+    const engine::Color early =
+        frames0.lock()->pixel(engine::Screen::width() / 2, engine::Screen::height() / 2);
     frames(45);
     EXPECT_EQ(seconds->text(), "0") << "its last second";
-    const engine::Color late = frames0.lock()->pixel(engine::Screen::width() / 2, engine::Screen::height() / 2);
+    const engine::Color late =
+        frames0.lock()->pixel(engine::Screen::width() / 2, engine::Screen::height() / 2);
     EXPECT_GT(late.r, early.r + 0.3f) << "later frames are redder";
     EXPECT_FALSE(root.find("EndPanel")->activeSelf());
 
@@ -194,6 +194,32 @@ TEST_F(PromoVideoTest, AVideoThatCannotBeDecodedStillCloses) {
     EXPECT_EQ(CrossPromoVideoPlayer::instance(), nullptr);
     frames(2);
     EXPECT_TRUE(frameTexture.expired());
+}
+
+TEST_F(PromoVideoTest, APictureDownloadHandsOverThePictureOrNone) {
+    ASSERT_TRUE(engine::Image(5, 3, engine::Color{1, 0, 0, 1}).writePng(served / "face.png"));
+    struct Case {
+        std::string url;
+        int width; // 0: none is handed over
+    };
+    const Case cases[] = {{server->url("/files/face.png"), 5},
+                          {server->url("/files/none.png"), 0},
+                          {server->url("/files/garbage.mp4"), 0},
+                          {nettest::refusedAddress("/face.png"), 0}};
+    for (const Case& c : cases) {
+        int calls = 0;
+        int width = -1;
+        WWWImageDownload::fetch(c.url, [&](std::shared_ptr<engine::Texture> picture) {
+            ++calls;
+            width = picture ? picture->width() : 0;
+        });
+        EXPECT_NE(engine::World::current().find("WWWDownload"), nullptr) << c.url;
+        ASSERT_TRUE(framesUntil([&] { return calls > 0; })) << c.url;
+        frames(1);
+        EXPECT_EQ(calls, 1) << c.url;
+        EXPECT_EQ(width, c.width) << c.url;
+        EXPECT_EQ(engine::World::current().find("WWWDownload"), nullptr) << c.url << ": its object goes";
+    }
 }
 
 } // namespace

@@ -18,7 +18,8 @@ namespace servicestest {
 /// Remote settings answered from a map on the poll after the fetch.
 class MapRemoteSettings final : public engine::net::RemoteSettings {
 public:
-    explicit MapRemoteSettings(std::map<std::string, std::string, std::less<>> values) : m_values(std::move(values)) {}
+    explicit MapRemoteSettings(std::map<std::string, std::string, std::less<>> values)
+        : m_values(std::move(values)) {}
     void fetch(Completed completed) override { m_pending = std::move(completed); }
     void poll() override {
         if (!m_pending) return;
@@ -67,8 +68,7 @@ protected:
 
     /// Remote settings from `values` for every settings component made from now on.
     static void remoteSettings(std::map<std::string, std::string, std::less<>> values) {
-        ServicePlatform::setRemoteSettings(
-            [values] { return std::make_unique<MapRemoteSettings>(values); });
+        ServicePlatform::setRemoteSettings([values] { return std::make_unique<MapRemoteSettings>(values); });
     }
 
     std::filesystem::path dataFolder() const { return folder / "data"; }

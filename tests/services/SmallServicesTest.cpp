@@ -12,13 +12,14 @@
 #include "services/social/ScreenshotModule.h"
 #include "ui/banners/InGameMessage.h"
 
-
 namespace servicestest {
 namespace {
 
 using Picture = FbImageCache::Picture;
 
-Picture picture() { return std::make_shared<engine::Texture>(2, 2); }
+Picture picture() {
+    return std::make_shared<engine::Texture>(2, 2);
+}
 
 class SmallServicesTest : public ServicesTest {
 protected:
@@ -122,10 +123,12 @@ TEST_F(SmallServicesTest, TheApiLevelIsAskedForOnce) {
 }
 
 TEST_F(SmallServicesTest, OnlyWebAndStoreLinksAreOpened) {
-    for (const char* allowed : {"https://example.invalid/game", "http://example.invalid", "market://details?id=x"})
+    for (const char* allowed :
+         {"https://example.invalid/game", "http://example.invalid", "market://details?id=x"})
         EXPECT_TRUE(ExternalLink::mayOpen(allowed)) << allowed;
-    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "market:",
-                                "https://x.invalid/a b", "https://x.invalid/\n--flag", "-https://x", "sh -c reboot"})
+    for (const char* refused :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "market:", "https://x.invalid/a b",
+          "https://x.invalid/\n--flag", "-https://x", "sh -c reboot"})
         EXPECT_FALSE(ExternalLink::mayOpen(refused)) << refused;
     EXPECT_FALSE(ExternalLink::open("file:///etc/passwd"));
 }
@@ -148,7 +151,8 @@ public:
 
 TEST_F(SmallServicesTest, ANetworkVideoMutesTheGameAndGivesBackWhatWasThere) {
     write("Services/ServiceSettings.yaml",
-          "components:\n  - ServiceSettings: { gameId: \"4802951\", advertiserId: \"12345\", advertiserKey: \"0123456789abcdef0123456789abcdef\" }\n");
+          "components:\n  - ServiceSettings: { gameId: \"4802951\", advertiserId: \"12345\", advertiserKey: "
+          "\"0123456789abcdef0123456789abcdef\" }\n");
     makeController();
     auto network = std::make_shared<ScriptedNetwork>();
     ServicePlatform::setVideoAds(network);

@@ -1,9 +1,7 @@
 #include "engine/net/CurlWebClient.h"
 
 #include <curl/curl.h>
-
 #include <fmt/format.h>
-
 #include <map>
 #include <mutex>
 #include <utility>
@@ -43,8 +41,10 @@ public:
 
     bool isDone() override {
         if (m_done) return true;
-        if (auto multi = m_multi.lock()) multi->poll();
-        else finish(false, "the web client has gone");
+        if (auto multi = m_multi.lock())
+            multi->poll();
+        else
+            finish(false, "the web client has gone");
         return m_done;
     }
     const WebResponse& response() const override { return m_response; }
@@ -59,7 +59,7 @@ public:
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
         m_response.status = status;
         if (code != CURLE_OK) {
-            finish(false, m_tooLarge ? fmt::format("the body is over {} bytes", m_maxBody)
+            finish(false, m_tooLarge       ? fmt::format("the body is over {} bytes", m_maxBody)
                           : m_errorText[0] ? std::string(m_errorText)
                                            : std::string(curl_easy_strerror(code)));
         } else if (status >= 400) {
@@ -185,6 +185,8 @@ std::shared_ptr<WebRequest> CurlWebClient::get(std::string_view url) {
     return request;
 }
 
-size_t CurlWebClient::activeTransfers() const { return m_multi->transfers.size(); }
+size_t CurlWebClient::activeTransfers() const {
+    return m_multi->transfers.size();
+}
 
 } // namespace engine::net

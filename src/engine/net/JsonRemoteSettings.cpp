@@ -1,9 +1,8 @@
 #include "engine/net/JsonRemoteSettings.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <charconv>
 #include <utility>
+#include <yaml-cpp/yaml.h>
 
 namespace engine::net {
 

@@ -45,9 +45,8 @@ public:
 inline bool isWebAddress(std::string_view url) {
     const auto hasScheme = [url](std::string_view scheme) {
         return url.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
+               std::equal(scheme.begin(), scheme.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
     };
     return hasScheme("http://") || hasScheme("https://");
 }

@@ -71,7 +71,8 @@ struct FfmpegVideoDecoder::State {
         if (!scaler) return false;
         std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
         // Images keep the bottom row first: scale into the last row and step backwards.
-        uint8_t* destination[4] = {rgba.data() + static_cast<size_t>(h - 1) * w * 4, nullptr, nullptr, nullptr};
+        uint8_t* destination[4] = {rgba.data() + static_cast<size_t>(h - 1) * w * 4, nullptr, nullptr,
+                                   nullptr};
         int strides[4] = {-w * 4, 0, 0, 0};
         sws_scale(scaler, current->data, current->linesize, 0, current->height, destination, strides);
         frame = Image(w, h, std::move(rgba));
@@ -79,7 +80,9 @@ struct FfmpegVideoDecoder::State {
     }
 };
 
-FfmpegVideoDecoder::FfmpegVideoDecoder() : m(std::make_unique<State>()) { av_log_set_level(AV_LOG_QUIET); }
+FfmpegVideoDecoder::FfmpegVideoDecoder() : m(std::make_unique<State>()) {
+    av_log_set_level(AV_LOG_QUIET);
+}
 FfmpegVideoDecoder::~FfmpegVideoDecoder() = default;
 
 bool FfmpegVideoDecoder::open(const std::filesystem::path& file) {
@@ -106,8 +109,10 @@ bool FfmpegVideoDecoder::open(const std::filesystem::path& file) {
     m->next = av_frame_alloc();
     m->packet = av_packet_alloc();
     m->timeBase = av_q2d(stream->time_base);
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) m->length = stream->duration * m->timeBase;
-    else if (m->format->duration > 0) m->length = static_cast<double>(m->format->duration) / AV_TIME_BASE;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        m->length = stream->duration * m->timeBase;
+    else if (m->format->duration > 0)
+        m->length = static_cast<double>(m->format->duration) / AV_TIME_BASE;
     // A stream that yields no first picture is no video, however its header reads.
     m->hasNext = m->decodeNext();
     if (!m->hasNext) {
@@ -117,9 +122,15 @@ bool FfmpegVideoDecoder::open(const std::filesystem::path& file) {
     return true;
 }
 
-double FfmpegVideoDecoder::length() const { return m->length; }
-int FfmpegVideoDecoder::width() const { return m->codec ? m->codec->width : 0; }
-int FfmpegVideoDecoder::height() const { return m->codec ? m->codec->height : 0; }
+double FfmpegVideoDecoder::length() const {
+    return m->length;
+}
+int FfmpegVideoDecoder::width() const {
+    return m->codec ? m->codec->width : 0;
+}
+int FfmpegVideoDecoder::height() const {
+    return m->codec ? m->codec->height : 0;
+}
 
 FrameStatus FfmpegVideoDecoder::frameAt(double seconds, Image& frame) {
     if (!m->codec) return FrameStatus::Ended;

@@ -4,9 +4,13 @@
 #include "services/ads/VarnoAdManager.h"
 #include "toolkit/facade3d/T3D.h"
 
-void AdModule::awake() { mayShowCoinGuy = false; }
+void AdModule::awake() {
+    mayShowCoinGuy = false;
+}
 
-void AdModule::start() { needToShowStartupAd = false; }
+void AdModule::start() {
+    needToShowStartupAd = false;
+}
 
 void AdModule::handleEvent(const PEventObject& thisEvent) {
     switch (thisEvent.m_event) {
@@ -22,12 +26,15 @@ void AdModule::handleEvent(const PEventObject& thisEvent) {
     case PEvent::FanfareParameter:
         if (const auto* value = thisEvent.payload<IntPEventObject>()) fanfareParameter = value->m_int;
         break;
-    case PEvent::CompletedAchievement: mayShowCoinGuy = false; break;
+    case PEvent::CompletedAchievement:
+        mayShowCoinGuy = false;
+        break;
     case PEvent::OpenCoinGuyAdvert:
         VarnoAdManager::show(AdPlacement::CoinGuy, AdDisplayResult::IncentivizedShown);
         hideClippy();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -36,7 +43,9 @@ void AdModule::hideClippy() {
     T3D::safeDestroy(clippyObject);
 }
 
-void AdModule::showPreRoll() { VarnoAdManager::show(AdPlacement::Preroll, AdDisplayResult::NormalShown); }
+void AdModule::showPreRoll() {
+    VarnoAdManager::show(AdPlacement::Preroll, AdDisplayResult::NormalShown);
+}
 
 void AdModule::rewardFromAdCallback() {
     Kelvane::dispatchEvent(CoinPEventObject(PEvent::CoinsReceived, RewardCoins, false));

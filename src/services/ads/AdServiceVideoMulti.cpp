@@ -7,13 +7,19 @@
 #include "services/platform/ServiceSettings.h"
 
 void AdServiceVideoMulti::init() {
-    Timer::doThisAndSelfDestruct(LateSetupSeconds, [this] { lateSetup(); });
+    Timer::doThisAndSelfDestruct(LateSetupSeconds, [this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!alive.expired()) lateSetup();
+    });
     ServicePlatform::videoAds().initialise(ServiceSettings::get().gameId);
 }
 
-void AdServiceVideoMulti::lateSetup() { ServicePlatform::videoAds().setDebugMode(false); }
+void AdServiceVideoMulti::lateSetup() {
+    ServicePlatform::videoAds().setDebugMode(false);
+}
 
-bool AdServiceVideoMulti::hasAdReady(AdPlacement) { return ServicePlatform::videoAds().isReady(); }
+bool AdServiceVideoMulti::hasAdReady(AdPlacement) {
+    return ServicePlatform::videoAds().isReady();
+}
 
 void AdServiceVideoMulti::cacheAd(AdPlacement) {}
 
@@ -27,7 +33,9 @@ void AdServiceVideoMulti::onVideoStarted() {
     if (wasAudioEnabledWhenVideoStarted) Kelvane::dispatchEvent(PEventObject(PEvent::ToggleAudioOff));
 }
 
-void AdServiceVideoMulti::adResult(VideoAdResult) { onVideoFinished(); }
+void AdServiceVideoMulti::adResult(VideoAdResult) {
+    onVideoFinished();
+}
 
 void AdServiceVideoMulti::onVideoFinished() {
     if (wasAudioEnabledWhenVideoStarted) Kelvane::dispatchEvent(PEventObject(PEvent::ToggleAudioOn));

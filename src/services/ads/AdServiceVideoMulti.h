@@ -5,6 +5,8 @@
 #include "services/ads/IAdService.h"
 #include "services/platform/VideoAdNetwork.h"
 
+#include <memory>
+
 class AdServiceVideoMulti final : public IAdService {
 public:
     static constexpr const char* SERVICE_NAME = "VideoAdsMulti";
@@ -25,4 +27,8 @@ public:
     void onVideoFinished();
 
     bool wasAudioEnabledWhenVideoStarted = true;
+
+private:
+    /// The late set-up runs from a timer that may outlive the service, so it checks first.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -42,7 +42,8 @@ void VarnoAdManager::awake() {
     ServicePlatform::requestAdvertisingIdentifier(
         [self](const std::string& id, bool tracking, const std::string& error) {
             // The answer may come after the manager has gone.
-            if (VarnoAdManager* manager = self.get()) manager->onAdvertisingIdentifierReady(id, tracking, error);
+            if (VarnoAdManager* manager = self.get())
+                manager->onAdvertisingIdentifierReady(id, tracking, error);
         });
 }
 
@@ -102,8 +103,8 @@ bool VarnoAdManager::tryToShow(AdPlacement placement, AdDisplayResult preferred)
 
 AdDisplayResult VarnoAdManager::displayAndReload(AdPlacement _placement, AdDisplayResult _preferredResult) {
     if (_preferredResult == AdDisplayResult::IncentivizedShown) {
-        const AdDisplayResult r = showAdOnFirstAvailableServiceAndReCache(_placement, m_adServicesIncentivized,
-                                                                          AdDisplayResult::IncentivizedShown);
+        const AdDisplayResult r = showAdOnFirstAvailableServiceAndReCache(
+            _placement, m_adServicesIncentivized, AdDisplayResult::IncentivizedShown);
         if (r != AdDisplayResult::Fail) return r;
     }
     const AdDisplayResult r =
@@ -113,9 +114,8 @@ AdDisplayResult VarnoAdManager::displayAndReload(AdPlacement _placement, AdDispl
     return AdDisplayResult::Fail;
 }
 
-AdDisplayResult VarnoAdManager::showAdOnFirstAvailableServiceAndReCache(AdPlacement _placement,
-                                                                        const std::vector<IAdService*>& _serviceList,
-                                                                        AdDisplayResult _successCode) {
+AdDisplayResult VarnoAdManager::showAdOnFirstAvailableServiceAndReCache(
+    AdPlacement _placement, const std::vector<IAdService*>& _serviceList, AdDisplayResult _successCode) {
     // A copy: showing may reach back into the manager.
     const std::vector<IAdService*> services = _serviceList;
     for (IAdService* service : services) {
@@ -129,7 +129,8 @@ AdDisplayResult VarnoAdManager::showAdOnFirstAvailableServiceAndReCache(AdPlacem
 
 void VarnoAdManager::armRetry(AdPlacement placement, AdDisplayResult preferred) {
     if (Timer* timer = retryTimer())
-        timer->setTimer(RetrySeconds, [this, placement, preferred] { repeatedTryToShow(placement, preferred); }, false);
+        timer->setTimer(
+            RetrySeconds, [this, placement, preferred] { repeatedTryToShow(placement, preferred); }, false);
 }
 
 void VarnoAdManager::repeatedTryToShow(AdPlacement _placement, AdDisplayResult _desiredResult) {
@@ -167,4 +168,6 @@ engine::Routine VarnoAdManager::delayForOneFrame(std::function<void()> _delayedA
     if (_delayedAction) _delayedAction();
 }
 
-Timer* VarnoAdManager::retryTimer() const { return dynamic_cast<Timer*>(m_retryTimer.get()); }
+Timer* VarnoAdManager::retryTimer() const {
+    return dynamic_cast<Timer*>(m_retryTimer.get());
+}

@@ -2,12 +2,11 @@
 
 #include "engine/base/Log.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -33,7 +32,8 @@ void reapEndedOpeners() {
 } // namespace
 
 bool ExternalLink::mayOpen(std::string_view url) {
-    const bool knownScheme = hasScheme(url, "http://") || hasScheme(url, "https://") || hasScheme(url, "market://");
+    const bool knownScheme =
+        hasScheme(url, "http://") || hasScheme(url, "https://") || hasScheme(url, "market://");
     const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
         return std::iscntrl(static_cast<unsigned char>(c)) != 0 || c == ' ';
     });

@@ -19,10 +19,16 @@ Installed& installed() {
 
 } // namespace
 
-bool ServicePlatform::advertisingSwitchedOn() { return installed().advertising; }
-void ServicePlatform::setAdvertisingSwitchedOn(bool on) { installed().advertising = on; }
+bool ServicePlatform::advertisingSwitchedOn() {
+    return installed().advertising;
+}
+void ServicePlatform::setAdvertisingSwitchedOn(bool on) {
+    installed().advertising = on;
+}
 
-engine::net::WebClient& ServicePlatform::web() { return *installed().web; }
+engine::net::WebClient& ServicePlatform::web() {
+    return *installed().web;
+}
 void ServicePlatform::setWeb(std::shared_ptr<engine::net::WebClient> client) {
     installed().web = client ? std::move(client) : std::make_shared<engine::net::OfflineWebClient>();
 }
@@ -39,9 +45,13 @@ std::unique_ptr<engine::video::VideoDecoder> ServicePlatform::makeVideoDecoder()
     if (installed().videoDecoders) return installed().videoDecoders();
     return std::make_unique<engine::video::NoVideoDecoder>();
 }
-void ServicePlatform::setVideoDecoders(VideoDecoderFactory factory) { installed().videoDecoders = std::move(factory); }
+void ServicePlatform::setVideoDecoders(VideoDecoderFactory factory) {
+    installed().videoDecoders = std::move(factory);
+}
 
-VideoAdNetwork& ServicePlatform::videoAds() { return *installed().videoAds; }
+VideoAdNetwork& ServicePlatform::videoAds() {
+    return *installed().videoAds;
+}
 void ServicePlatform::setVideoAds(std::shared_ptr<VideoAdNetwork> network) {
     installed().videoAds = network ? std::move(network) : std::make_shared<NoVideoAdNetwork>();
 }
@@ -54,11 +64,17 @@ void ServicePlatform::requestAdvertisingIdentifier(IdentifierAnswer answer) {
     }
     answer({}, false, "this platform has no advertising identifier");
 }
-void ServicePlatform::setIdentifierSource(IdentifierSource source) { installed().identifier = std::move(source); }
+void ServicePlatform::setIdentifierSource(IdentifierSource source) {
+    installed().identifier = std::move(source);
+}
 
 int ServicePlatform::readAndroidApiLevel() {
     return installed().androidApi ? installed().androidApi() : UnknownAndroidApiLevel;
 }
-void ServicePlatform::setAndroidApiReader(std::function<int()> reader) { installed().androidApi = std::move(reader); }
+void ServicePlatform::setAndroidApiReader(std::function<int()> reader) {
+    installed().androidApi = std::move(reader);
+}
 
-void ServicePlatform::reset() { installed() = Installed{}; }
+void ServicePlatform::reset() {
+    installed() = Installed{};
+}

@@ -7,8 +7,12 @@
 
 namespace {
 
-bool isDecimal(char c) { return c >= '0' && c <= '9'; }
-bool isLowerHex(char c) { return isDecimal(c) || (c >= 'a' && c <= 'f'); }
+bool isDecimal(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLowerHex(char c) {
+    return isDecimal(c) || (c >= 'a' && c <= 'f');
+}
 
 bool allOf(const std::string& text, size_t length, bool (*kind)(char)) {
     return text.size() == length && std::all_of(text.begin(), text.end(), kind);
@@ -36,6 +40,7 @@ const ServiceSettings& ServiceSettings::get() {
 std::string ServiceSettings::contentProblem() const {
     if (!allOf(gameId, 7, &isDecimal)) return "gameId must be 7 decimal digits";
     if (!allOf(advertiserId, 5, &isDecimal)) return "advertiserId must be 5 decimal digits";
-    if (!allOf(advertiserKey, 32, &isLowerHex)) return "advertiserKey must be 32 lower-case hexadecimal digits";
+    if (!allOf(advertiserKey, 32, &isLowerHex))
+        return "advertiserKey must be 32 lower-case hexadecimal digits";
     return {};
 }

@@ -18,7 +18,8 @@ void AdproviderVarnoInternal::awake() {
 }
 
 void AdproviderVarnoInternal::onDestroy() {
-    if (settingsLoader) settingsLoader->configChangedEvent.remove(this, &AdproviderVarnoInternal::onConfigChanged);
+    if (settingsLoader)
+        settingsLoader->configChangedEvent.remove(this, &AdproviderVarnoInternal::onConfigChanged);
 }
 
 void AdproviderVarnoInternal::onConfigChanged() {
@@ -40,7 +41,8 @@ void AdproviderVarnoInternal::cacheNewAd() {
 }
 
 bool AdproviderVarnoInternal::hasAdReady() {
-    if (views >= settingsLoader->maxViews || !settingsLoader->adEnabled || !fileLoader->hasFileLoaded()) return false;
+    if (views >= settingsLoader->maxViews || !settingsLoader->adEnabled || !fileLoader->hasFileLoaded())
+        return false;
     requestCount += 1;
     engine::Stores::engine().setInt(RequestsKey, requestCount);
     return requestCount % (settingsLoader->skipAdsMod + 1) == 0;

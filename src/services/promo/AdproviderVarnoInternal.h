@@ -31,5 +31,7 @@ public:
     void showAd();
     void onConfigChanged();
 
-    void describe(engine::Fields& f) override { f.add("autoCacheNewOnConfigChange", autoCacheNewOnConfigChange); }
+    void describe(engine::Fields& f) override {
+        f.add("autoCacheNewOnConfigChange", autoCacheNewOnConfigChange);
+    }
 };

@@ -54,7 +54,9 @@ void CrossPromoVideoPlayer::onPrepareComplete() {
     if (VideoPlayer* video = videoPlayer.get()) video->play();
 }
 
-void CrossPromoVideoPlayer::onPrepareFailed() { activateOnCompelte(); }
+void CrossPromoVideoPlayer::onPrepareFailed() {
+    activateOnCompelte();
+}
 
 void CrossPromoVideoPlayer::onVideoComplete() {
     endedEvent.raise();
@@ -74,7 +76,9 @@ void CrossPromoVideoPlayer::Ui_click_Hide() {
     if (s_instance.get() == this) s_instance = nullptr;
 }
 
-void CrossPromoVideoPlayer::Ui_OpenUrl() { ExternalLink::open(storeUrl); }
+void CrossPromoVideoPlayer::Ui_OpenUrl() {
+    ExternalLink::open(storeUrl);
+}
 
 int CrossPromoVideoPlayer::timeLeft() const {
     const VideoPlayer* video = videoPlayer.get();

@@ -8,7 +8,9 @@
 #include <memory>
 #include <system_error>
 
-void FileLoader::awake() { m_fullPath = (engine::Device::dataFolder() / FileName).string(); }
+void FileLoader::awake() {
+    m_fullPath = (engine::Device::dataFolder() / FileName).string();
+}
 
 void FileLoader::loadData(const std::string& url) {
     if (m_loading || url.empty()) return;
@@ -22,8 +24,10 @@ engine::Routine FileLoader::download(std::string url) {
     // Asked once a frame, so the transfer moves on without a frame ever waiting for it.
     if (!request->isDone()) co_await engine::until([request] { return request->isDone(); });
     const engine::net::WebResponse& response = request->response();
-    if (!response.succeeded) engine::log::warning("{}", response.error);
-    else onDataLoaded(response.body);
+    if (!response.succeeded)
+        engine::log::warning("{}", response.error);
+    else
+        onDataLoaded(response.body);
     m_loading = false;
 }
 
@@ -45,7 +49,8 @@ bool FileLoader::onDataLoaded(std::span<const uint8_t> _data) {
     }
     std::filesystem::rename(part, target, error);
     if (error) {
-        engine::log::warning("the promo video could not be put in place at {}: {}", m_fullPath, error.message());
+        engine::log::warning("the promo video could not be put in place at {}: {}", m_fullPath,
+                             error.message());
         std::filesystem::remove(part, error);
         return false;
     }

@@ -18,7 +18,9 @@ void RemoteSettingsStuff::update() {
     if (m_service) m_service->poll();
 }
 
-void RemoteSettingsStuff::ApplyRemoteSettings() { onSettingsLoaded(); }
+void RemoteSettingsStuff::ApplyRemoteSettings() {
+    onSettingsLoaded();
+}
 
 void RemoteSettingsStuff::onSettingsLoaded() {
     const std::string prefix = PLATFORM_PREFIX;

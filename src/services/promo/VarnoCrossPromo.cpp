@@ -19,7 +19,9 @@ void VarnoCrossPromo::init() {
     m_promoProvide = made ? made->getComponent<AdproviderVarnoInternal>() : nullptr;
 }
 
-AdproviderVarnoInternal* VarnoCrossPromo::promoProvide() const { return m_promoProvide.get(); }
+AdproviderVarnoInternal* VarnoCrossPromo::promoProvide() const {
+    return m_promoProvide.get();
+}
 
 bool VarnoCrossPromo::hasAdReady(AdPlacement) {
     AdproviderVarnoInternal* provider = promoProvide();

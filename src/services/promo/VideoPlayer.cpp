@@ -44,6 +44,7 @@ void VideoPlayer::showFrame() {
         loopPointReached.raise();
         return;
     }
-    if (status == engine::video::FrameStatus::New && m_target && m_target->width() == m_frame.width() && m_target->height() == m_frame.height())
+    if (status == engine::video::FrameStatus::New && m_target && m_target->width() == m_frame.width() &&
+        m_target->height() == m_frame.height())
         m_target->setImage(m_frame);
 }

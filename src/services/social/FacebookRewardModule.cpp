@@ -12,8 +12,8 @@ void FacebookRewardModule::handleEvent(const PEventObject& thisEvent) {
     if (thisEvent.m_event != PEvent::LoggedinToFacebook) return;
     if (SaveManager::loadValueBool(DataKeys::LOGIN_REWARD_RECEIVED)) return;
     engine::Ref<FacebookRewardModule> self(this);
-    InGameMessage::ShowMessage("Facebook login \n$" + std::to_string(rewardAmount) + " BONUS", std::nullopt, false,
-                               [self] {
+    InGameMessage::ShowMessage("Facebook login \n$" + std::to_string(rewardAmount) + " BONUS", std::nullopt,
+                               false, [self] {
                                    if (FacebookRewardModule* module = self.get()) module->rewardCallback();
                                });
     // Stored at once, so a second login before the banner shows gives nothing.

@@ -68,11 +68,15 @@ void FbImageCache::loadFakeCache() {
     std::erase_if(*dummyTextures, [](const Picture& picture) { return picture->name().ends_with("-low"); });
 }
 
-void FbImageCache::unloadFakeCache() { dummyTextures.reset(); }
+void FbImageCache::unloadFakeCache() {
+    dummyTextures.reset();
+}
 
 void FbImageCache::checkCache() {
-    if (cachedImages) unloadFakeCache();
-    else loadFakeCache();
+    if (cachedImages)
+        unloadFakeCache();
+    else
+        loadFakeCache();
 }
 
 void FbImageCache::ClearImages() {
@@ -92,7 +96,7 @@ void FbImageCache::logDictionary() {
             engine::log::info("{} {}x{}", id, picture->width(), picture->height());
     if (lastUsed)
         for (const auto& [id, used] : *lastUsed)
-            engine::log::info("{} {}", id, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               used.first.time_since_epoch())
-                                               .count());
+            engine::log::info(
+                "{} {}", id,
+                std::chrono::duration_cast<std::chrono::milliseconds>(used.first.time_since_epoch()).count());
 }

@@ -1,13 +1,13 @@
 // The web client against a server on this machine: what arrives, what fails and why, and that
 // asking never waits for the network.
-#include "LoopbackServer.h"
 #include "engine/net/CurlWebClient.h"
-#include "engine/net/JsonRemoteSettings.h"
 
-#include <gtest/gtest.h>
+#include "LoopbackServer.h"
+#include "engine/net/JsonRemoteSettings.h"
 
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -17,12 +17,14 @@ namespace {
 class WebClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kraakel-net-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("kraakel-net-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "hello.txt", std::ios::binary) << "hello from the loopback";
-        std::ofstream(folder / "settings.json") << R"({"maxViews": 3, "androidEnabled": true, "addLoadUrl": "x"})";
+        std::ofstream(folder / "settings.json")
+            << R"({"maxViews": 3, "androidEnabled": true, "addLoadUrl": "x"})";
         server = std::make_unique<nettest::LoopbackServer>(folder);
         ASSERT_TRUE(server->running());
     }
@@ -85,7 +87,8 @@ TEST_F(WebClientTest, FaultsFailWithNoBodyAndAReason) {
 
 TEST_F(WebClientTest, OnlyWebAddressesAreFetched) {
     engine::net::CurlWebClient client;
-    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1", "", "http://"}) {
+    for (const char* url :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1", "", "http://"}) {
         auto request = client.get(url);
         EXPECT_TRUE(request->isDone()) << url << " is refused at once";
         EXPECT_FALSE(request->response().succeeded) << url;
@@ -157,7 +160,8 @@ TEST(JsonSettings, OnlyTheScalarMembersOfAnObjectCount) {
     const auto nested = JsonRemoteSettings::parseObject(R"({"a": {"b": 1}, "c": [1, 2], "d": 4})");
     EXPECT_EQ(nested.size(), 1u);
     EXPECT_EQ(nested.at("d"), "4");
-    for (const char* garbage : {"", "null", "[1, 2, 3]", "<html>oops</html>", "{\"a\": 1", "\x01\x02\xff", "a: 1"})
+    for (const char* garbage :
+         {"", "null", "[1, 2, 3]", "<html>oops</html>", "{\"a\": 1", "\x01\x02\xff", "a: 1"})
         EXPECT_TRUE(JsonRemoteSettings::parseObject(garbage).empty()) << garbage;
 }
 

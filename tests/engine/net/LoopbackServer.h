@@ -4,16 +4,15 @@
 #pragma once
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -33,7 +32,8 @@ public:
         std::string served = folder.string();
         std::string lifetimeFlag = "--lifetime";
         std::string lifetime = "60";
-        char* arguments[] = {python.data(), script.data(), served.data(), lifetimeFlag.data(), lifetime.data(), nullptr};
+        char* arguments[] = {python.data(),       script.data(),   served.data(),
+                             lifetimeFlag.data(), lifetime.data(), nullptr};
         if (posix_spawnp(&m_pid, "python3", &actions, nullptr, arguments, environ) != 0) m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);

@@ -1,10 +1,10 @@
 // The video decoder on files made here: the frame at a play time, the end, and damaged files.
-#include "TestVideo.h"
 #include "engine/video/FfmpegVideoDecoder.h"
 
-#include <gtest/gtest.h>
+#include "TestVideo.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -14,8 +14,9 @@ using engine::video::FrameStatus;
 class VideoDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kraakel-video-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("kraakel-video-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         video = folder / "counting.mp4";
@@ -44,8 +45,8 @@ TEST_F(VideoDecoderTest, EachPlayTimeShowsTheFrameDueThen) {
     };
     const Step steps[] = {
         // Times between frame stamps, so rounding of the stamps cannot move a frame.
-        {0.0, FrameStatus::New, 0},   {0.05, FrameStatus::Unchanged, 0}, {0.35, FrameStatus::New, 3},
-        {0.95, FrameStatus::New, 9},  {1.15, FrameStatus::New, 11},      {1.18, FrameStatus::Unchanged, 11},
+        {0.0, FrameStatus::New, 0},    {0.05, FrameStatus::Unchanged, 0}, {0.35, FrameStatus::New, 3},
+        {0.95, FrameStatus::New, 9},   {1.15, FrameStatus::New, 11},      {1.18, FrameStatus::Unchanged, 11},
         {5.0, FrameStatus::Ended, 11},
     };
     for (const Step& step : steps) {
@@ -62,7 +63,8 @@ TEST_F(VideoDecoderTest, DamagedOrMissingFilesDoNotPlay) {
     std::mt19937 noise(7);
     for (char& b : bytes)
         b = static_cast<char>(noise());
-    std::ofstream(folder / "garbage.mp4", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / "garbage.mp4", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     std::ofstream(folder / "empty.mp4", std::ios::binary);
     std::filesystem::copy_file(video, folder / "cut.mp4");
     std::filesystem::resize_file(folder / "cut.mp4", std::filesystem::file_size(video) / 2);

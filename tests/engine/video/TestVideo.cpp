@@ -53,7 +53,8 @@ bool writeCountingVideo(const std::filesystem::path& file, int frames, int fps, 
         stream->time_base = codec->time_base;
         ok = avcodec_open2(codec, encoder, nullptr) >= 0 &&
              avcodec_parameters_from_context(stream->codecpar, codec) >= 0 &&
-             avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(format, nullptr) >= 0;
+             avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+             avformat_write_header(format, nullptr) >= 0;
     }
     AVFrame* frame = av_frame_alloc();
     if (ok) {

@@ -6,9 +6,12 @@
 
 namespace videotest {
 
-bool writeCountingVideo(const std::filesystem::path& file, int frames, int fps, int width = 64, int height = 48);
+bool writeCountingVideo(const std::filesystem::path& file, int frames, int fps, int width = 64,
+                        int height = 48);
 
 /// The frame number a decoded colour stands for.
-inline int frameOfRed(int red) { return (red + 10) / 20; }
+inline int frameOfRed(int red) {
+    return (red + 10) / 20;
+}
 
 } // namespace videotest
