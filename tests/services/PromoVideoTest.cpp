@@ -196,6 +196,20 @@ TEST_F(PromoVideoTest, AVideoThatCannotBeDecodedStillCloses) {
     EXPECT_TRUE(frameTexture.expired());
 }
 
+TEST_F(PromoVideoTest, ASlowServerHoldsUpNoFrame) {
+    // Were a frame to wait for the answer (5 s away), the first frame would come back with it.
+    installOnlineServices(server->url("/slow"));
+    VarnoCrossPromo service;
+    service.init();
+    AdproviderVarnoInternal* promo = service.promoProvide();
+    ASSERT_NE(promo, nullptr);
+    promo->fileLoader->loadData(server->url("/slow"));
+    frames(10);
+    EXPECT_FALSE(promo->settingsLoader->loaded);
+    EXPECT_TRUE(promo->fileLoader->loading());
+    EXPECT_FALSE(service.hasAdReady(AdPlacement::CoinGift));
+}
+
 TEST_F(PromoVideoTest, APictureDownloadHandsOverThePictureOrNone) {
     ASSERT_TRUE(engine::Image(5, 3, engine::Color{1, 0, 0, 1}).writePng(served / "face.png"));
     struct Case {
