@@ -1,7 +1,12 @@
 // The outfits tab of the shop: its panel comes up on the menu canvas with the tab and goes with
-// it, and buying an outfit there charges once, dresses Rufus and names the outfit in the title.
+// it, buying an outfit there charges once, dresses Rufus and names the outfit in the title, and
+// the menu avatar and Rufus in the round wear the outfit's head and glasses.
 #include "ShopFixture.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/UIRoot.h"
+#include "progression/avatar/AvatarAccessoryModule.h"
+#include "progression/avatar/AvatarHead.h"
+#include "progression/outfits/AvatarOutfit_ROVAN.h"
 #include "progression/outfits/OutfitPlayerCard.h"
 #include "progression/outfits/OutfitView.h"
 #include "progression/outfits/PlayerOutfit_ROVAN.h"
@@ -73,6 +78,44 @@ TEST_F(ShopTest, BuyingAnOutfitOnItsTabChargesOnceWearsItAndShowsItsName) {
     EXPECT_EQ(title(), jock.outfitName());
     run(1.3f);
     EXPECT_EQ(title(), "OUTFITS") << "the tab's title returns after the outfit's name";
+}
+
+const engine::Mesh* avatarHead() {
+    return AvatarHead::instance()->headTransform->getComponent<engine::MeshRenderer>()->mesh().get();
+}
+
+std::string avatarGlasses() {
+    const auto* accessories = Kelvane::instance()->findModule<AvatarAccessoryModule>();
+    const engine::Object* glasses = accessories->getCurrentAccessory(AccessoryCategory::Glasses);
+    return glasses ? glasses->name() : "(none)";
+}
+
+TEST_F(ShopTest, TheAvatarAndRufusWearTheHeadAndGlassesOfTheWornOutfit) {
+    presets = {{"OutfitNow", static_cast<int>(CharacterOutfit::Disco)}};
+    textPresets = {{"Outfits", "5?2?1"}};
+    startGame();
+    EXPECT_EQ(avatarHead(), AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit::Disco).get());
+    EXPECT_EQ(avatarGlasses(), "EyewearDisco");
+    const engine::Mesh* nerdHead = AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit::Nerd).get();
+    EXPECT_NE(avatarHead(), nerdHead);
+
+    enterShop();
+    openTab(*GearShopTabs::instance->outfitsTab.get());
+    run(0.1f);
+    outfitCard(CharacterOutfit::Jock).onPressed();
+    EXPECT_EQ(avatarHead(), AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit::Jock).get())
+        << "the avatar changes heads at once";
+    pressBack();
+    EXPECT_EQ(avatarGlasses(), "EyewearJock") << "and glasses at the next menu entry";
+
+    Kelvane::instance()->changeStateTo(KelvaneState::Game);
+    run(1);
+    const PlayerOutfit_ROVAN* rufus = engine::World::current().findAll<PlayerOutfit_ROVAN>().at(0);
+    const engine::Object* head = rufus->object().find("Model/Hips/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getComponent<engine::MeshRenderer>()->mesh().get(),
+              AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit::Jock).get())
+        << "Rufus wears the same head in the round";
 }
 
 } // namespace
