@@ -1,10 +1,12 @@
 // What the shop and the boost screen sell shows in the next round: the three boosts armed with
-// the boost cards, and the levels of the time and speed upgrades.
+// the boost cards, and the levels of the time, speed, freeze and magnet upgrades.
 #include "ShopFixture.h"
 #include "progression/boosts/BoostButton.h"
 #include "progression/boosts/BoostsMenu.h"
 #include "round/clock/TimerModule.h"
+#include "round/coins/CoinMagnetCoinCast.h"
 #include "round/endblast/SuperRandomBlastMegaHyperModule.h"
+#include "round/powerups/PowerupFreeze.h"
 #include "round/powerups/PowerupSpeed.h"
 #include "round/scoring/GameScores.h"
 #include "round/starmode/StarMode.h"
@@ -21,7 +23,12 @@ BoostButton& boostCard(BoostType _type) {
 TEST_F(ShopTest, ArmedBoostsAndUpgradeLevelsTakeEffectInTheNextRound) {
     constexpr int TimeLevel = 2;
     constexpr int SpeedLevel = 4;
-    presets = {{"PowTime", TimeLevel}, {"PowSpeed", SpeedLevel}};
+    constexpr int FreezeLevel = 1;
+    constexpr int MagnetLevel = 3;
+    presets = {{"PowTime", TimeLevel},
+               {"PowSpeed", SpeedLevel},
+               {"PowFreeze", FreezeLevel},
+               {"PowMagnet", MagnetLevel}};
     startGame(3, 1000);
     Kelvane::instance()->changeStateTo(KelvaneState::BoostSelection);
     run(0.6f);
@@ -38,11 +45,25 @@ TEST_F(ShopTest, ArmedBoostsAndUpgradeLevelsTakeEffectInTheNextRound) {
     EXPECT_EQ(GameScores::boostMultiplier, GameScores::ExtraMultiplierBoostBonus);
     EXPECT_EQ(SaveManager::loadValueInt("addTime"), 0) << "the boosts are used up";
 
-    PowerupSpeed::StartPowerUp();
-    float fast = 0;
-    for (; PowerupSpeed::isEnabled && fast < 20; fast += FrameSeconds)
-        run(FrameSeconds);
-    EXPECT_NEAR(fast, 5 + 0.5f * SpeedLevel, 0.1f) << "the speed upgrade lengthens the double speed";
+    struct Lasting {
+        const char* name;
+        void (*start)();
+        bool (*running)();
+        float seconds;
+    };
+    for (const Lasting& p : {Lasting{"speed", &PowerupSpeed::StartPowerUp,
+                                     [] { return PowerupSpeed::isEnabled; }, 5 + 0.5f * SpeedLevel},
+                             Lasting{"freeze", &PowerupFreeze::StartPowerUp, &PowerupFreeze::isTimeFreezed,
+                                     3 + 0.5f * FreezeLevel}}) {
+        p.start();
+        float lasted = 0;
+        for (; p.running() && lasted < 20; lasted += FrameSeconds)
+            run(FrameSeconds);
+        EXPECT_NEAR(lasted, p.seconds, 0.1f) << "the " << p.name << " upgrade lengthens its power-up";
+    }
+    const auto magnets = engine::World::current().findAll<CoinMagnetCoinCast>();
+    ASSERT_EQ(magnets.size(), 1u);
+    EXPECT_NEAR(magnets[0]->radius, 5 + 1.69f * MagnetLevel, 0.01f) << "the magnet upgrade widens its reach";
 
     EXPECT_FALSE(StarMode::isEnabled);
     while (clock->secondsLeft() > 10.5f)
