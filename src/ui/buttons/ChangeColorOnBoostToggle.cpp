@@ -20,7 +20,8 @@ void ChangeColorOnBoostToggle::onDestroy() {
 }
 
 void ChangeColorOnBoostToggle::onToggle(bool isToggled) {
-    if (engine::MeshRenderer* r = m_renderer.get()) r->material().setColor(isToggled ? selectedColor : deselectedColor);
+    if (engine::MeshRenderer* r = m_renderer.get())
+        r->material().setColor(isToggled ? selectedColor : deselectedColor);
 }
 
 void ChangeColorOnBoostToggle::describe(engine::Fields& f) {

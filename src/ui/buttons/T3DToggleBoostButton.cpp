@@ -24,7 +24,7 @@ void T3DToggleBoostButton::awake() {
 
 void T3DToggleBoostButton::loadState() {
     currentState = SaveManager::loadValueInt(boostLoadName) > 0 ? BoostSelectionState::Selected
-                                                                 : BoostSelectionState::Deselected;
+                                                                : BoostSelectionState::Deselected;
     updateToggleState(currentState);
 }
 
@@ -40,7 +40,8 @@ void T3DToggleBoostButton::setToggle(bool _isToggled, bool _doHandleCoins) {
             Kelvane::dispatchEvent(PEventObject{PEvent::NoCoins});
             return;
         }
-        Kelvane::dispatchEvent(CoinPEventObject{PEvent::CoinsReceived, _isToggled ? -boostCost : boostCost, false});
+        Kelvane::dispatchEvent(
+            CoinPEventObject{PEvent::CoinsReceived, _isToggled ? -boostCost : boostCost, false});
     }
     isToggledState = _isToggled;
     toggleStateChangedEvent.raise(isToggledState);
@@ -76,8 +77,8 @@ void T3DToggleBoostButton::drawPriceTag(const std::string& _text) {
     T2D::safeDestroy(priceTag);
     const engine::vec3 world =
         transform().position() + engine::vec3(0, priceTagYOffset * GearShopModule::relativeScaleFactorTM, 0);
-    priceTag = T2D::createString(_text, Kelvane::ConvertT3DtoT2DPoint(world), PRICE_TAG_FONT_SIZE, FAlign::CENTER,
-                                 FAlign::CENTER, FontColor::Gold, 1);
+    priceTag = T2D::createString(_text, Kelvane::ConvertT3DtoT2DPoint(world), PRICE_TAG_FONT_SIZE,
+                                 FAlign::CENTER, FAlign::CENTER, FontColor::Gold, 1);
     engine::log::info("Price drawn relative to ({}, {}, {}) (3D space))", world.x, world.y, world.z);
 }
 

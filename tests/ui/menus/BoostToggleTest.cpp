@@ -95,7 +95,8 @@ TEST_F(BoostToggleTest, LongPricesLoseTheirLastThreeDigitsToAK) {
         int price;
         const char* shown;
     };
-    for (const Case c : {Case{0, "0"}, Case{1000, "1000"}, Case{9999, "9999"}, Case{12000, "12K"}, Case{25999, "25K"}})
+    for (const Case c :
+         {Case{0, "0"}, Case{1000, "1000"}, Case{9999, "9999"}, Case{12000, "12K"}, Case{25999, "25K"}})
         EXPECT_EQ(T3DToggleBoostButton::priceText(c.price), c.shown) << c.price;
 }
 
