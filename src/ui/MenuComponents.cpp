@@ -3,8 +3,10 @@
 #include "ui/UiComponents.h"
 #include "ui/back/BackStack.h"
 #include "ui/back/MenuNavigationButton.h"
+#include "ui/buttons/ChangeColorOnBoostToggle.h"
 #include "ui/buttons/MuteButton.h"
 #include "ui/buttons/SceneButtons.h"
+#include "ui/buttons/T3DToggleBoostButton.h"
 #include "ui/buttons/WaitSpinnerUI.h"
 #include "ui/buttons/WidgetToggleButton.h"
 #include "ui/dialogs/DialogViews.h"
@@ -39,6 +41,8 @@ void registerMenuComponents() {
     ComponentTypes::add<WidgetToggleButton>("WidgetToggleButton");
     ComponentTypes::add<ToggleColorOnToggle>("ToggleColorOnToggle");
     ComponentTypes::add<ChangeColorOnToggle>("ChangeColorOnToggle");
+    ComponentTypes::add<T3DToggleBoostButton>("T3DToggleBoostButton");
+    ComponentTypes::add<ChangeColorOnBoostToggle>("ChangeColorOnBoostToggle");
     ComponentTypes::add<WaitSpinnerUI>("WaitSpinnerUI");
     ComponentTypes::add<SelectSplashSize>("SelectSplashSize");
     ComponentTypes::add<SplashTitleSprite>("SplashTitleSprite");

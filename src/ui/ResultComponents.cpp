@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentTypes.h"
 #include "progression/avatar/AvatarHead.h"
+#include "progression/avatar/AvatarTouchArea.h"
 #include "ui/UiComponents.h"
 #include "ui/banners/InGameMessage.h"
 #include "ui/chalkboard/ChalkBoards.h"
@@ -18,6 +19,7 @@ void registerResultComponents() {
     using engine::ComponentTypes;
     ComponentTypes::add<InGameMessage>("InGameMessage");
     ComponentTypes::add<AvatarHead>("AvatarHead");
+    ComponentTypes::add<AvatarTouchArea>("AvatarTouchArea");
     ComponentTypes::add<CoinView>("CoinView");
     ComponentTypes::add<ChalkboardMessage>("ChalkboardMessage");
     ComponentTypes::add<GameObjectLiitutaulu>("GameObjectLiitutaulu");

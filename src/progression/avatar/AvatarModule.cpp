@@ -133,6 +133,9 @@ void AvatarModule::handleEvent(const PEventObject& thisEvent) {
         idle = false;
         crossFadeAnimation("menuTapHoldLoop", 0.6f);
         break;
+    // Let go on him or beside him, Rufus goes back to idling; a release on him alone would
+    // otherwise leave him in the held pose for good.
+    case PEvent::DiscButtonRelease:
     case PEvent::DiscButtonReleaseOutside:
         idle = true;
         crossFadeAnimation("menuIdleLoop1", 0.2f);

@@ -1,5 +1,6 @@
 #include "ui/back/QuitConfirmation.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Alert.h"
 #include "engine/platform/SystemEvents.h"
 #include "ui/back/BackStack.h"
@@ -42,6 +43,7 @@ void QuitConfirmation::quitDialogCancelHandling() {
 void QuitConfirmation::quitDialogHandling(const std::string& _dialogButtonSelected) {
     listenToAlert(false);
     if (_dialogButtonSelected == QuitLabel) {
+        engine::log::info("the player quits the game");
         if (quitApplication) {
             quitApplication();
         } else {

@@ -26,8 +26,13 @@ void GameObjectLiitutaulu::start() {
     if (ChalkLabel) ChalkLabel->setText(getRandomMessage(mySelection));
 }
 
+void GameObjectLiitutaulu::onEnable() {
+    if (rewriteWhenShown && ChalkLabel) ChalkLabel->setText(getRandomMessage(mySelection));
+}
+
 void GameObjectLiitutaulu::describe(Fields& f) {
     f.add("indexShuffle", indexShuffle).add("ChalkLabel", ChalkLabel).add("mySelection", mySelection);
+    f.add("rewriteWhenShown", rewriteWhenShown);
 }
 
 void GameObjectLiitauluTWITTER::start() {

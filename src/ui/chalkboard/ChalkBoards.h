@@ -34,8 +34,12 @@ public:
     int indexShuffle = 0; // scene data only
     engine::Ref<engine::UILabel> ChalkLabel;
     ContenSelection mySelection = ContenSelection::randomTexts;
+    /// For a board that outlives rounds (the pause menu's): it chalks a fresh text each time it
+    /// comes into sight, so it shows the tip of the round under way. Room boards leave it off.
+    bool rewriteWhenShown = false;
 
     void start() override;
+    void onEnable() override;
     void describe(engine::Fields& f) override;
 };
 

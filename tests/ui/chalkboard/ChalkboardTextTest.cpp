@@ -1,5 +1,6 @@
 // The chalkboards' texts: the tip follows the round starts once a board has asked, never the
-// same twice in a row; each board kind writes its own kind of text when it starts.
+// same twice in a row; each board kind writes its own kind of text when it starts, and a board
+// that lives across rounds can chalk the current tip each time it is shown.
 #include "CoreFixture.h"
 #include "engine/widgets/UILabel.h"
 #include "round/game/GameModule.h"
@@ -60,6 +61,26 @@ TEST_F(Chalkboards, EachBoardWritesItsKindOfTextWhenItStarts) {
     EXPECT_EQ(shareLabel->text(), "") << "a board set to share texts shows nothing";
     EXPECT_TRUE(contains(LiituTauluString::shareTexts(), tweetLabel->text()));
     EXPECT_TRUE(World::current().find("OnlyWithShares") == nullptr);
+}
+
+TEST_F(Chalkboards, ABoardThatRewritesWhenShownCarriesTheTipOfTheRoundUnderWay) {
+    auto [paused, pausedLabel] = board<GameObjectLiitutaulu>();
+    paused->mySelection = ContenSelection::tips;
+    paused->rewriteWhenShown = true;
+    auto [room, roomLabel] = board<GameObjectLiitutaulu>();
+    room->mySelection = ContenSelection::tips;
+    frames(2);
+    const std::string first = roomLabel->text();
+    ASSERT_EQ(pausedLabel->text(), first);
+    paused->object().setActive(false);
+    room->object().setActive(false);
+    GameModule::gameStarting.raise();
+    paused->object().setActive(true);
+    room->object().setActive(true);
+    frames(1);
+    EXPECT_EQ(pausedLabel->text(), LiituTauluString::getNextTip());
+    EXPECT_NE(pausedLabel->text(), first);
+    EXPECT_EQ(roomLabel->text(), first) << "a room board keeps what it chalked when it started";
 }
 
 } // namespace

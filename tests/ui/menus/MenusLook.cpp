@@ -1,6 +1,6 @@
 // Runs the game to its main menu at a given screen size, then shows the menu canvas's other
 // screens one after another (the pause button in a round, the pause menu, a two-button dialog, a
-// frenzy's border and flash) and writes each to a PNG file: a look at each, not a test.
+// frenzy's border and flash, the quit question) and writes each to a PNG file: a look at each, not a test.
 //   SDL_VIDEODRIVER=offscreen build/tests/ui/menus/menus_look /tmp/looks 800x480
 #include "LookGame.h"
 #include "app/Game.h"
@@ -8,9 +8,12 @@
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/WidgetAlert.h"
+#include "ui/back/QuitConfirmation.h"
 #include "ui/dialogs/VarnoDialog.h"
 
 #include <cstdio>
@@ -65,6 +68,16 @@ int main(int argc, char** argv) {
              dispatch(PEvent::EnterFrenzy);
          },
          6},
+        // The back key's question in the main menu, over a shop dialog's place.
+        {"quit",
+         [] {
+             dispatch(PEvent::ExitFrenzy);
+             // The game's own drawn alert, as the game binary has it.
+             engine::Alert::setPresenter(std::make_unique<engine::WidgetAlert>());
+             QuitConfirmation::enableQuittingWithBackButton();
+             QuitConfirmation::onBackButtonPress();
+         },
+         20},
     };
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     for (const Look& look : looks) {
@@ -74,5 +87,6 @@ int main(int argc, char** argv) {
         game.frame(FrameSeconds, true);
         game.renderer()->writeScreenshot(out / (std::string(look.name) + "-" + size + ".png"));
     }
+    engine::Alert::setPresenter(nullptr); // its canvas goes with the world
     return 0;
 }
