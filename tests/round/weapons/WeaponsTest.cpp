@@ -5,6 +5,7 @@
 #include "round/player/PlayerAnimations.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,18 @@ struct Case {
 
 // The nine weapons beyond the first, in the shop's order, with the inflatable bat for company.
 const Case AllWeapons[] = {
-    {WeaponType::NerfBat, 3},     {WeaponType::WoodenRuler, 3}, {WeaponType::Broom, 3}, {WeaponType::Pen, 3},
-    {WeaponType::HockeyStick, 3}, {WeaponType::Bat, 3},         {WeaponType::Guitar, 3}, {WeaponType::FireAxe, 3},
-    {WeaponType::Katana, 4},      {WeaponType::Lightning, 3},
+    {WeaponType::NerfBat, 3},   {WeaponType::WoodenRuler, 3}, {WeaponType::Broom, 3},
+    {WeaponType::Pen, 3},       {WeaponType::HockeyStick, 3}, {WeaponType::Bat, 3},
+    {WeaponType::Guitar, 3},    {WeaponType::FireAxe, 3},     {WeaponType::Katana, 4},
+    {WeaponType::Lightning, 3},
 };
 
 std::string nameOf(WeaponType type) {
     return std::string(engine::EnumNames<WeaponType>::names[static_cast<size_t>(type)]);
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << nameOf(c.type);
 }
 
 class Weapons : public RufusTest, public ::testing::WithParamInterface<Case> {};
@@ -62,12 +68,14 @@ TEST_P(Weapons, EveryAttackOfTheComboBreaksTheChairInFrontOfHim) {
             seconds(0.05f); // let the pieces of the last one clear the spot
             chair = &prop(ahead, 20);
         }
-        if (weapon->isAttacking() && !weapon->hasQueuedAttack() && static_cast<int>(started.size()) < c.attacks)
+        if (weapon->isAttacking() && !weapon->hasQueuedAttack() &&
+            static_cast<int>(started.size()) < c.attacks)
             r.Attack();
         frames(1);
     }
     std::vector<int> order(c.attacks);
-    for (int i = 0; i < c.attacks; ++i) order[i] = i;
+    for (int i = 0; i < c.attacks; ++i)
+        order[i] = i;
     ASSERT_GE(static_cast<int>(started.size()), c.attacks);
     EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + c.attacks), order);
     EXPECT_EQ(broken, c.attacks) << "one chair per attack";

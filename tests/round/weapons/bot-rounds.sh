@@ -1,23 +1,27 @@
 #!/bin/sh
 # The bot plays one round with each weapon for every seed given (default 1 2 3) and prints, per
-# weapon, the scores, their mean and whether anything warned or a sound had no clip.
+# weapon, the scores, their mean, the mean of rooms entered, and how many lines warned or named
+# a sound without a clip.
 #   tests/round/weapons/bot-rounds.sh BUILD_DIR [SEED...]
 set -u
 build=${1:-build}
 shift 2>/dev/null
 seeds=${*:-1 2 3}
 here=$(dirname "$0")/rounds
-printf '%-12s %-24s %8s  %s\n' weapon scores mean problems
+printf '%-12s %8s %6s %9s  %s\n' weapon mean rooms problems scores
 for weapon in NerfBat WoodenRuler Broom Pen HockeyStick Bat Guitar FireAxe Katana Lightning; do
     scores=""
     sum=0
     count=0
     problems=0
+    rooms=0
     for seed in $seeds; do
         out=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 300 "$build/drive" --seed "$seed" "$here/$weapon.drive" 2>&1)
         code=$?
         score=$(echo "$out" | sed -n 's/.*"key":"LastScore","value":"\{0,1\}\([0-9]*\).*/\1/p' | tail -1)
         [ -n "$score" ] || score=0
+        entered=$(echo "$out" | sed -n 's/.*"rooms":\([0-9]*\).*/\1/p' | tail -1)
+        rooms=$((rooms + ${entered:-0}))
         bad=$(echo "$out" | grep -c -E '"missing":true|"level":"(warn|warning|error)"')
         [ "$code" -eq 0 ] || bad=$((bad + 1))
         problems=$((problems + bad))
@@ -25,5 +29,5 @@ for weapon in NerfBat WoodenRuler Broom Pen HockeyStick Bat Guitar FireAxe Katan
         sum=$((sum + score))
         count=$((count + 1))
     done
-    printf '%-12s %-24s %8d  %d\n' "$weapon" "$scores" $((sum / count)) "$problems"
+    printf '%-12s %8d %6s %9d %s\n' "$weapon" $((sum / count)) "$(awk "BEGIN { printf \"%.1f\", $rooms / $count }")" "$problems" "$scores"
 done
