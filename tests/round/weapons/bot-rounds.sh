@@ -1,6 +1,7 @@
 #!/bin/sh
 # The bot plays one round with each weapon for every seed given (default 1 2 3) and prints, per
-# weapon, the scores, their mean, the mean of rooms entered, and how many lines warned or named
+# weapon, the scores, their mean and median (a frenzy or a treasure room makes one round score
+# many times the others), the mean of rooms entered, and how many lines warned or named
 # a sound without a clip.
 #   tests/round/weapons/bot-rounds.sh BUILD_DIR [SEED...]
 set -u
@@ -8,7 +9,7 @@ build=${1:-build}
 shift 2>/dev/null
 seeds=${*:-1 2 3}
 here=$(dirname "$0")/rounds
-printf '%-12s %8s %6s %9s  %s\n' weapon mean rooms problems scores
+printf '%-12s %8s %8s %6s %9s  %s\n' weapon mean median rooms problems scores
 for weapon in NerfBat WoodenRuler Broom Pen HockeyStick Bat Guitar FireAxe Katana Lightning; do
     scores=""
     sum=0
@@ -29,5 +30,6 @@ for weapon in NerfBat WoodenRuler Broom Pen HockeyStick Bat Guitar FireAxe Katan
         sum=$((sum + score))
         count=$((count + 1))
     done
-    printf '%-12s %8d %6s %9d %s\n' "$weapon" $((sum / count)) "$(awk "BEGIN { printf \"%.1f\", $rooms / $count }")" "$problems" "$scores"
+    median=$(echo $scores | tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }')
+    printf '%-12s %8d %8d %6s %9d %s\n' "$weapon" $((sum / count)) "$median" "$(awk "BEGIN { printf \"%.1f\", $rooms / $count }")" "$problems" "$scores"
 done
