@@ -3,14 +3,14 @@
 # weapon, the scores, their mean and median (a frenzy or a treasure room makes one round score
 # many times the others), the mean of rooms entered, and how many lines warned or named
 # a sound without a clip.
-#   tests/round/weapons/bot-rounds.sh BUILD_DIR [SEED...]
+#   [WEAPONS="Bat Katana"] tests/round/weapons/bot-rounds.sh BUILD_DIR [SEED...]
 set -u
 build=${1:-build}
 shift 2>/dev/null
 seeds=${*:-1 2 3}
 here=$(dirname "$0")/rounds
 printf '%-12s %8s %8s %6s %9s  %s\n' weapon mean median rooms problems scores
-for weapon in NerfBat WoodenRuler Broom Pen HockeyStick Bat Guitar FireAxe Katana Lightning; do
+for weapon in ${WEAPONS:-NerfBat WoodenRuler Broom Pen HockeyStick Bat Guitar FireAxe Katana Lightning}; do
     scores=""
     sum=0
     count=0
