@@ -1,0 +1,330 @@
+#!/usr/bin/env bash
+# A player's first week, played through touches alone and across restarts of the game: the
+# tutorial and rounds played by the bot; a weapon, an upgrade, an outfit and a room pack bought,
+# with Cancel, the back key and too few coins changing nothing; the three boosts armed and seen at
+# work in the next round; missions completed and skipped until the rank multiplier rises; daily
+# words completed on consecutive days and then a missed day that breaks the streak. The balance is
+# worked out here from what each step says it costs or pays, and checked after every step.
+#
+# career.sh DRIVE
+set -u
+drive=$1
+save=$(mktemp -d)
+out=$(mktemp)
+trap 'rm -rf "$save" "$out"' EXIT
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+fail() {
+    echo "career: $*"
+    exit 1
+}
+
+# launch DATE: one run of the game on that date and time, its script on standard input.
+launch() {
+    echo "== $1"
+    timeout 120 "$drive" --save "$save" --date "$1" - >"$out" 2>&1 || {
+        grep -v '"sound"' "$out" | tail -15
+        fail "the launch of $1 failed"
+    }
+    if grep -q '"log":"error"' "$out"; then
+        grep '"log":"error"' "$out"
+        fail "the launch of $1 logged an error"
+    fi
+}
+
+# stored KEY: what the last `get KEY` of the last launch read.
+stored() {
+    grep -o "\"key\":\"$1\",\"value\":[^}]*" "$out" | tail -1 | sed 's/.*"value"://; s/^"//; s/"$//'
+}
+# all KEY: every `get KEY` of the last launch, in order.
+all() {
+    grep -o "\"key\":\"$1\",\"value\":[^}]*" "$out" | sed 's/.*"value"://; s/^"//; s/"$//'
+}
+# at EVENT [VALUE]: the time of the first such event of the last launch.
+at() {
+    local pattern="\"event\":\"$1\""
+    [ $# -gt 1 ] && pattern="$pattern,\"value\":\"$2\""
+    grep -m1 "$pattern" "$out" | sed 's/^{"t":\([0-9.]*\),.*/\1/'
+}
+# count EVENT: how often it came in the last launch.
+count() { grep -c "\"event\":\"$1\"" "$out"; }
+# prices: the price each confirmation asked, in order ("... for 250 Coins?").
+prices() {
+    grep '"texts"' "$out" | while read -r line; do
+        echo "$line" | grep -io 'for [0-9]* coins?' | head -1 | grep -o '[0-9]*'
+    done
+}
+same() {
+    [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
+    echo "   $1 = $3"
+}
+# seconds FROM TO: how long from one event time to another, to a tenth of a second.
+seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+
+# What the player has, worked out step by step.
+coins=2000 # savings from before the week
+total=0
+rounds=0
+streak=0
+rank=1
+daily_prices=(100 200 300 400 500)
+
+# The round's bookkeeping: its coins banked, the daily word's reward when its last letter was
+# picked up in it, and the boosts used up.
+settle_round() {
+    local banked gained reward=0
+    banked=$(stored LastCoins)
+    gained=$(stored dc_cumulative)
+    if [ "$gained" -eq $((streak + 1)) ]; then
+        reward=${daily_prices[$((streak < 4 ? streak : 4))]}
+        streak=$gained
+        echo "   the daily word $(stored dc_word) is complete: $reward coins, $streak days in a row"
+    else
+        same "days in a row" "$gained" "$streak"
+    fi
+    [ -n "$(at GameOver)" ] || fail "the round did not end"
+    coins=$((coins + banked + reward))
+    total=$((total + banked))
+    rounds=$((rounds + 1))
+    same Coins "$(stored Coins)" "$coins"
+    same TotalCoins "$(stored TotalCoins)" "$total"
+    same RoundCount "$(stored RoundCount)" "$rounds"
+    for key in endBlast addTime scoreMultiplier; do same "$key" "$(stored $key | sed s/null/0/)" 0; done
+    # The round's score multiplier at its start: the rank plus 2 for the multiplier boost.
+    same "the round's multiplier" "$(sed -n '/"event":"StartGame"/,$p' "$out" |
+        grep -m1 -o '"ScoreMultiplierChange","value":"[0-9]*' | grep -o '[0-9]*$')" "$((rank + ${1:-0}))"
+}
+
+# What every launch reads back at its end.
+readback() {
+    for key in Coins LastCoins TotalCoins RoundCount dc_cumulative dc_word daily_collected endBlast addTime \
+        scoreMultiplier SetsCompleted; do
+        echo "get $key"
+    done
+}
+
+# From the main menu through the shop and the boosts into a round the bot plays; LINES are
+# touches on the boost screen.
+round_from_menu() {
+    cat <<EOF
+tap Play
+until EnterShop 5
+wait 3
+tap Forward
+until EnterBoostSelection 5
+wait 1
+${1:-}
+tap Forward
+until StartCountdown 10
+bot on
+until GameOver 90
+bot off
+until EnterMenu 20
+wait 3
+EOF
+    readback
+}
+
+# rounds_until_word DAY: rounds on that day until its word is complete.
+rounds_until_word() {
+    local goal=$((streak + 1)) hour
+    for hour in 10 11 12 13 14 15; do
+        { echo "until EnterMenu 10"; echo "wait 1"; round_from_menu; } | launch "$1T$hour:00:00"
+        settle_round
+        [ "$streak" -eq "$goal" ] && return
+    done
+    fail "the bot did not finish the daily word of $1 in six rounds"
+}
+
+# ---- Monday: the first launch, the tutorial and a round, and the tutorial's gift in the menu ----
+{
+    echo "set Coins int $coins"
+    echo "until EnterGame 10"
+    echo "bot on"
+    echo "until TutorialDone 150"
+    echo "until StartGame 10"
+    echo "until GameOver 75"
+    echo "bot off"
+    echo "until EnterMenu 20"
+    echo "wait 4"
+    readback
+} | launch 2027-03-01T09:00:00
+coins=$((coins + 100)) # "TUTORIAL COMPLETED"
+settle_round
+plain_round=$(seconds "$(at StartGame)" "$(at GameOver)")
+same "a plain round lasts" "$plain_round" 60.0
+[ "$streak" -eq 1 ] || rounds_until_word 2027-03-01
+
+# ---- Tuesday: the word of the new day keeps the streak; shopping, with second thoughts ----
+launch 2027-03-02T09:00:00 <<EOF
+until EnterMenu 10
+wait 1
+get dc_cumulative
+get daily_collected
+get weapondata
+tap Play
+until EnterShop 5
+wait 3
+tap TabWeapons
+wait 1
+tap WeaponWoodenRuler
+wait 1
+see "250 Coins?"
+tap Cancel
+wait 1
+expect Coins $coins
+expect weapondata null
+tap WeaponWoodenRuler
+wait 1
+back
+wait 1
+expect Coins $coins
+expect weapondata null
+tap WeaponBat
+wait 1
+expect Coins $coins
+expect weapondata null
+tap WeaponWoodenRuler
+wait 1
+texts
+tap BUY
+wait 1
+get Coins
+tap TabUpgrades
+wait 1
+tap UpgradeDisco
+wait 1
+texts
+tap BUY
+wait 1
+get Coins
+tap TabAccessories
+wait 1
+tap OutfitJock
+wait 1
+texts
+tap BUY
+wait 1
+get Coins
+tap TabRoomPacks
+wait 1
+tap GYM
+wait 1
+texts
+tap BUY
+wait 1
+get Coins
+get weapondata
+get PowDisco
+get Outfits
+get PackGym
+EOF
+same "days in a row" "$(stored dc_cumulative)" "$streak"
+same "letters of the new word" "$(all daily_collected | head -1)" 0
+same "too few coins for the baseball bat" "$(count NoCoins)" 1
+mapfile -t asked < <(prices)
+mapfile -t balances < <(all Coins)
+same "purchases" "${#asked[@]} ${#balances[@]}" "4 4"
+for i in 0 1 2 3; do
+    coins=$((coins - asked[i]))
+    same "Coins after paying ${asked[i]}" "${balances[i]}" "$coins"
+done
+weapons=$(stored weapondata)
+outfits=$(stored Outfits)
+[ "$weapons" != null ] || fail "the wooden ruler was not stored"
+[ "$outfits" != null ] || fail "the outfit was not stored"
+same PowDisco "$(stored PowDisco)" 1
+
+# ---- Tuesday again: the purchases are still there; all three boosts for the next round ----
+launch 2027-03-02T10:00:00 <<EOF
+until EnterMenu 10
+expect weapondata $weapons
+expect Outfits $outfits
+expect PowDisco 1
+expect PackGym $(stored PackGym)
+wait 1
+$(round_from_menu "see FREE
+tap BoostEndBlast
+wait 1
+tap BoostExtraTime
+wait 1
+tap BoostExtraMultiplier
+wait 1
+expect endBlast 1
+expect addTime 1
+expect scoreMultiplier 1
+expect Coins $coins
+tap BoostExtraTime
+wait 1
+expect addTime 0
+expect Coins $coins
+tap BoostExtraTime
+wait 1
+expect addTime 1")
+get bEndTotal
+get bTimeTotal
+get bScoreTotal
+EOF
+settle_round 2
+[ -n "$(at EndBlast)" ] || fail "the end blast did not go off"
+same "the end blast goes off before the bell" "$(seconds "$(at EndBlast)" "$(at GameOver)")" 10.0
+same "a round with extra time lasts" "$(seconds "$(at StartGame)" "$(at GameOver)")" 65.0
+for key in bEndTotal bTimeTotal bScoreTotal; do same "$key" "$(stored $key)" 1; done
+[ "$streak" -eq 2 ] || rounds_until_word 2027-03-02
+
+# ---- Tuesday evening: the missions the rounds did not complete are skipped; the rank rises ----
+launch 2027-03-02T19:00:00 <<EOF
+until EnterMenu 10
+wait 1
+tap Missions
+wait 1
+buttons
+get MissionData
+EOF
+mapfile -t skips < <(grep -o '"Skip[0-2]"' "$out" | tr -d '"')
+echo "   still to do: ${skips[*]:-nothing} ($(stored MissionData))"
+{
+    echo "until EnterMenu 10"
+    echo "wait 1"
+    echo "tap Missions"
+    echo "wait 1"
+    echo "see \"MISSION SET NUMBER 1\""
+    for skip in "${skips[@]}"; do
+        coins=$((coins - 200))
+        echo "see \"SKIP \$200\""
+        echo "tap $skip"
+        echo "wait 2"
+        echo "expect Coins $coins"
+    done
+    echo "wait 3"
+    echo "expect SetsCompleted 1"
+    echo "see \"MISSION SET NUMBER 2\""
+    echo "see \"SKIP \$210\""
+    echo "back"
+    echo "wait 1"
+    round_from_menu
+} | launch 2027-03-02T19:30:00
+rank=2
+settle_round
+[ "$streak" -eq 2 ] || fail "the streak moved without a word"
+
+# ---- Wednesday: the third word in a row pays 300 ----
+rounds_until_word 2027-03-03
+same "days in a row" "$streak" 3
+
+# ---- Friday, after a Thursday away: the streak is broken, and the word pays 100 again ----
+launch 2027-03-05T09:00:00 <<EOF
+until EnterMenu 10
+wait 1
+get dc_cumulative
+tap DailyWord
+wait 1
+see "DAY 1"
+back
+wait 1
+EOF
+same "days in a row after a day away" "$(stored dc_cumulative)" 0
+streak=0
+rounds_until_word 2027-03-05
+same "days in a row" "$streak" 1
+echo "career: done, $rounds rounds, $coins coins"
