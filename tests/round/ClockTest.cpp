@@ -31,10 +31,12 @@ protected:
 };
 
 TEST_F(Clock, LengthFollowsTheExtraTimeBoostAndTheTimeUpgrade) {
+    // A level outside what the shop sells (a damaged or edited store) counts as 0 or as the top.
     struct Case {
         int boost, upgrade, seconds;
     };
-    for (const Case c : {Case{0, 0, 60}, Case{1, 0, 65}, Case{1, 2, 71}, Case{0, 1, 63}}) {
+    for (const Case c : {Case{0, 0, 60}, Case{1, 0, 65}, Case{1, 2, 71}, Case{0, 1, 63}, Case{0, -5, 60},
+                         Case{0, 2147483647, 78}}) {
         SaveManager::saveValue("addTime", c.boost);
         SaveManager::saveValue("PowTime", c.upgrade);
         EXPECT_EQ(TimerModule::getLength(), c.seconds) << c.boost << " " << c.upgrade;

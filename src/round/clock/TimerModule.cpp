@@ -7,6 +7,7 @@
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/resources/Resources.h"
+#include "round/powerups/UpgradeLevel.h"
 #include "toolkit/facade2d/T2D.h"
 #include "ui/text/NotificationTextParser.h"
 
@@ -46,7 +47,7 @@ const char* secondCountdownText() {
 int TimerModule::getLength() {
     int length = BaseRoundSeconds;
     if (SaveManager::loadValueInt(DataKeys::BOOST_ADDTIME) > 0) length += ExtraTimeBoostSeconds;
-    return length + TIME_ADDITION_PER_LEVEL * SaveManager::loadValueInt(DataKeys::UPGRADE_TIME);
+    return length + TIME_ADDITION_PER_LEVEL * upgradeLevel(DataKeys::UPGRADE_TIME);
 }
 
 void TimerModule::handleEvent(const PEventObject& thisEvent) {

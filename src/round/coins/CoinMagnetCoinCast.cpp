@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "round/game/GameModule.h"
+#include "round/powerups/UpgradeLevel.h"
 
 float CoinMagnetCoinCast::radiusForLevel(int _level) {
     // In this order, in single precision: level x 1.3, times 1.3, plus 5.
@@ -15,7 +16,7 @@ float CoinMagnetCoinCast::radiusForLevel(int _level) {
 }
 
 void CoinMagnetCoinCast::awake() {
-    radius = radiusForLevel(SaveManager::loadValueInt(DataKeys::UPGRADE_MAGNET));
+    radius = radiusForLevel(upgradeLevel(DataKeys::UPGRADE_MAGNET));
     startRoutine(searchEvery());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "round/game/GameModule.h"
 #include "round/powerups/PowerupFreeze.h"
+#include "round/powerups/UpgradeLevel.h"
 #include "world/health/PropHealth.h"
 #include "world/props/BaseProp.h"
 
@@ -76,7 +77,7 @@ void Frenzy::notifyBuildUp() {
 }
 
 void Frenzy::StartFrenzy() {
-    const int level = SaveManager::loadValueInt(DataKeys::UPGRADE_DISCO);
+    const int level = upgradeLevel(DataKeys::UPGRADE_DISCO);
     frenzyNumber += 1;
     FrenzyStarted.raise(); // every listener runs while `inFrenzy` is still false
     inFrenzy = true;

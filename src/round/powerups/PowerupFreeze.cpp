@@ -6,6 +6,7 @@
 #include "core/timing/Timer.h"
 #include "engine/resources/Template.h"
 #include "round/game/GameModule.h"
+#include "round/powerups/UpgradeLevel.h"
 
 namespace {
 constexpr int AnnouncementPriority = 3;
@@ -39,7 +40,7 @@ void PowerupFreeze::onDestroy() {
 }
 
 void PowerupFreeze::runPowerUp() {
-    const float length = durationForLevel(SaveManager::loadValueInt(DataKeys::UPGRADE_FREEZE));
+    const float length = durationForLevel(upgradeLevel(DataKeys::UPGRADE_FREEZE));
     Timer* timer = bonustimeTimer.get();
     if (!timer) {
         timer = Timer::create();

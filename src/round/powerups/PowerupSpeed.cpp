@@ -6,6 +6,7 @@
 #include "core/timing/Timer.h"
 #include "round/game/GameModule.h"
 #include "round/powerups/PowerupFreeze.h"
+#include "round/powerups/UpgradeLevel.h"
 
 namespace {
 constexpr int AnnouncementPriority = 3;
@@ -37,7 +38,7 @@ void PowerupSpeed::onDestroy() {
 }
 
 void PowerupSpeed::runPowerUp() {
-    const int level = SaveManager::loadValueInt(DataKeys::UPGRADE_SPEED);
+    const int level = upgradeLevel(DataKeys::UPGRADE_SPEED);
     isEnabled = true;
     Kelvane::dispatchEvent(EffectTextPEventObject{PEvent::EffectText, "DOUBLE SPEED", FontColor::Gold, 1,
                                                   FAlign::CENTER, FAlign::CENTER, EffectTextStyle::Default,

@@ -3,6 +3,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
@@ -265,7 +267,9 @@ int generationIn(const KeyValueStore& store) {
 }
 
 TEST(StoreFlush, KilledAtAnyMomentTheFileHoldsTheLastOrThePreviousFlushWhole) {
-    constexpr int Kills = 30;
+    // Thirty in every test run; the long endurance run asks for a thousand.
+    const char* asked = std::getenv("KRAAKEL_STORE_KILLS");
+    const int Kills = asked ? std::max(1, std::atoi(asked)) : 30;
     std::mt19937 random(20240305);
     // A third of the kills land early, in or near the very first flush, which makes the file.
     std::uniform_int_distribution<int> earlyMicroseconds(0, 5'000);
