@@ -15,6 +15,8 @@ trap 'rm -rf "$save" "$out"' EXIT
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
 fail() {
+    # The end of the last launch, for whoever reads the log.
+    grep -v '"sound"\|"texts"' "$out" | tail -12
     echo "career: $*"
     exit 1
 }
@@ -22,10 +24,7 @@ fail() {
 # launch DATE: one run of the game on that date and time, its script on standard input.
 launch() {
     echo "== $1"
-    timeout 120 "$drive" --save "$save" --date "$1" - >"$out" 2>&1 || {
-        grep -v '"sound"' "$out" | tail -15
-        fail "the launch of $1 failed"
-    }
+    timeout 120 "$drive" --save "$save" --date "$1" - >"$out" 2>&1 || fail "the launch of $1 failed"
     if grep -q '"log":"error"' "$out"; then
         grep '"log":"error"' "$out"
         fail "the launch of $1 logged an error"
@@ -58,11 +57,19 @@ same() {
     [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
     echo "   $1 = $3"
 }
-# seconds FROM TO: how long from one event time to another, to a tenth of a second.
-seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+# round_clock: how long the last launch's round ran on its clock, from StartGame to GameOver less
+# the time a freeze held the clock, to a tenth of a second.
+round_clock() {
+    grep -E '"event":"(StartGame|GameOver|TimerSleepStarted|TimerSleepEnded)"' "$out" |
+        sed 's/^{"t":\([0-9.]*\),.*"event":"\([A-Za-z]*\)".*/\2 \1/' |
+        awk '$1 == "StartGame" { start = $2 }
+             $1 == "TimerSleepStarted" && !asleep { asleep = $2 }
+             $1 == "TimerSleepEnded" && asleep { held += $2 - asleep; asleep = 0 }
+             $1 == "GameOver" && start { printf "%.1f", $2 - start - held; exit }'
+}
 
 # What the player has, worked out step by step.
-coins=2000 # savings from before the week
+coins=1000 # savings from before the week
 total=0
 rounds=0
 streak=0
@@ -129,7 +136,11 @@ EOF
 rounds_until_word() {
     local goal=$((streak + 1)) hour
     for hour in 10 11 12 13 14 15; do
-        { echo "until EnterMenu 10"; echo "wait 1"; round_from_menu; } | launch "$1T$hour:00:00"
+        launch "$1T$hour:00:00" < <(
+            echo "until EnterMenu 10"
+            echo "wait 1"
+            round_from_menu
+        )
         settle_round
         [ "$streak" -eq "$goal" ] && return
     done
@@ -137,7 +148,7 @@ rounds_until_word() {
 }
 
 # ---- Monday: the first launch, the tutorial and a round, and the tutorial's gift in the menu ----
-{
+launch 2027-03-01T09:00:00 < <(
     echo "set Coins int $coins"
     echo "until EnterGame 10"
     echo "bot on"
@@ -148,11 +159,10 @@ rounds_until_word() {
     echo "until EnterMenu 20"
     echo "wait 4"
     readback
-} | launch 2027-03-01T09:00:00
+)
 coins=$((coins + 100)) # "TUTORIAL COMPLETED"
 settle_round
-plain_round=$(seconds "$(at StartGame)" "$(at GameOver)")
-same "a plain round lasts" "$plain_round" 60.0
+same "a plain round lasts" "$(round_clock)" 60.0
 [ "$streak" -eq 1 ] || rounds_until_word 2027-03-01
 
 # ---- Tuesday: the word of the new day keeps the streak; shopping, with second thoughts ----
@@ -177,10 +187,6 @@ expect weapondata null
 tap WeaponWoodenRuler
 wait 1
 back
-wait 1
-expect Coins $coins
-expect weapondata null
-tap WeaponBat
 wait 1
 expect Coins $coins
 expect weapondata null
@@ -218,13 +224,21 @@ get weapondata
 get PowDisco
 get Outfits
 get PackGym
+tap TabWeapons
+wait 1
+tap WeaponBroom
+wait 1
+get Coins
+get weapondata
 EOF
 same "days in a row" "$(stored dc_cumulative)" "$streak"
 same "letters of the new word" "$(all daily_collected | head -1)" 0
-same "too few coins for the baseball bat" "$(count NoCoins)" 1
+same "too few coins for the broom" "$(count NoCoins)" 1
 mapfile -t asked < <(prices)
 mapfile -t balances < <(all Coins)
-same "purchases" "${#asked[@]} ${#balances[@]}" "4 4"
+same "the broom's refusal changed nothing" "$(all Coins | tail -1) $(all weapondata | tail -1)" \
+    "$(all Coins | tail -2 | head -1) $(all weapondata | tail -2 | head -1)"
+same "purchases" "${#asked[@]} ${#balances[@]}" "4 5"
 for i in 0 1 2 3; do
     coins=$((coins - asked[i]))
     same "Coins after paying ${asked[i]}" "${balances[i]}" "$coins"
@@ -266,9 +280,10 @@ get bTimeTotal
 get bScoreTotal
 EOF
 settle_round 2
-[ -n "$(at EndBlast)" ] || fail "the end blast did not go off"
-same "the end blast goes off before the bell" "$(seconds "$(at EndBlast)" "$(at GameOver)")" 10.0
-same "a round with extra time lasts" "$(seconds "$(at StartGame)" "$(at GameOver)")" 65.0
+# The end blast: Rufus grows big as the clock shows 10 s left.
+[ -n "$(at DoubleSizeStarted)" ] || fail "the end blast did not go off"
+same "the end blast starts with" "$(at TimerTick 10)" "$(at DoubleSizeStarted)"
+same "a round with extra time lasts" "$(round_clock)" 65.0
 for key in bEndTotal bTimeTotal bScoreTotal; do same "$key" "$(stored $key)" 1; done
 [ "$streak" -eq 2 ] || rounds_until_word 2027-03-02
 
@@ -283,18 +298,20 @@ get MissionData
 EOF
 mapfile -t skips < <(grep -o '"Skip[0-2]"' "$out" | tr -d '"')
 echo "   still to do: ${skips[*]:-nothing} ($(stored MissionData))"
-{
+[ ${#skips[@]} -lt 3 ] || fail "no mission of the first set was completed in play"
+launch 2027-03-02T19:30:00 < <(
     echo "until EnterMenu 10"
     echo "wait 1"
     echo "tap Missions"
     echo "wait 1"
     echo "see \"MISSION SET NUMBER 1\""
+    left=$coins
     for skip in "${skips[@]}"; do
-        coins=$((coins - 200))
+        left=$((left - 200))
         echo "see \"SKIP \$200\""
         echo "tap $skip"
         echo "wait 2"
-        echo "expect Coins $coins"
+        echo "expect Coins $left"
     done
     echo "wait 3"
     echo "expect SetsCompleted 1"
@@ -303,7 +320,8 @@ echo "   still to do: ${skips[*]:-nothing} ($(stored MissionData))"
     echo "back"
     echo "wait 1"
     round_from_menu
-} | launch 2027-03-02T19:30:00
+)
+coins=$((coins - 200 * ${#skips[@]}))
 rank=2
 settle_round
 [ "$streak" -eq 2 ] || fail "the streak moved without a word"

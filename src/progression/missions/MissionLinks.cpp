@@ -1,30 +1,12 @@
 #include "progression/missions/MissionLinks.h"
 
-#include "core/persistence/DataKeys.h"
-#include "core/persistence/SaveManager.h"
 #include "core/timing/Timer.h"
-#include "round/game/GameModule.h"
 #include "round/scoring/CurrentWeaponName.h"
 #include "ui/banners/InGameMessage.h"
 
-#include <array>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// The boosts a round can be armed with, in the order they are reported.
-constexpr std::array<BoostType, 3> ArmableBoosts{BoostType::EndBlast, BoostType::ExtraTime,
-                                                 BoostType::ExtraMultiplier};
-
-// At the round's start the armed boosts are those whose stored state is above 0.
-void reportArmedBoosts() {
-    std::vector<BoostType> armed;
-    for (BoostType boost : ArmableBoosts)
-        if (const auto key = DataKeys::getKeyForBoostState(boost); key && SaveManager::loadValueInt(*key) > 0)
-            armed.push_back(boost);
-    MissionLinks::boostsArmed.raise(armed);
-}
 
 void runLater(MissionLinks::BannerCallback _callback) {
     if (_callback) Timer::doThisAndSelfDestruct(MissionLinks::BannerHoldSeconds, std::move(_callback));
@@ -45,8 +27,6 @@ void queueBanner(const std::string& _text, std::optional<std::string> _boxedText
 } // namespace
 
 void MissionLinks::connect() {
-    GameModule::gameStarting.remove(&reportArmedBoosts);
-    GameModule::gameStarting.add(&reportArmedBoosts);
     if (!showMessage) showMessage = &queueBanner;
 }
 

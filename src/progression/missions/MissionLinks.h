@@ -1,16 +1,12 @@
-/// What the missions hear from the round and the shop, and what they ask of the menus, in one
-/// place: the boosts armed for a round, the current weapon and its display name, and the banner
-/// queue. `connect` links the boost feed to the round's start and the banners to the game's
-/// banner queue.
+/// What the missions ask of the shop and the menus, in one place: the current weapon and its
+/// display name, and the banner queue. `connect` links the banners to the game's banner queue.
 #pragma once
 
-#include "core/persistence/BoostType.h"
 #include "engine/base/Signal.h"
 #include "round/weapons/WeaponType.h"
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 class MissionLinks {
@@ -22,14 +18,11 @@ public:
     /// Seconds a banner holds the queue; the fallback banner runs its callback after them.
     static constexpr float BannerHoldSeconds = 1.3f;
 
-    /// The boosts armed for a round, once at its start; empty when none is.
-    static inline engine::Signal<std::span<const BoostType>> boostsArmed;
-
     /// Queues a banner whose callback runs when it starts to show: the game's banner queue once
     /// `connect` ran. While it is unset, `banner` shows nothing and runs the callback on a timer.
     static inline Banner showMessage;
 
-    /// Links the feeds to the game's signals; safe to call again.
+    /// Links the banners to the game's banner queue; safe to call again.
     static void connect();
 
     /// The weapon chosen in the shop.
