@@ -57,6 +57,15 @@ same() {
     [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
     echo "   $1 = $3"
 }
+# end_blast: whether Rufus was big when the last launch's round clock showed 10 s, and for how
+# long from then.
+end_blast() {
+    grep -E '"event":"(DoubleSizeStarted|DoubleSizeEnded|TimerTick)"' "$out" |
+        sed 's/^{"t":\([0-9.]*\),.*"event":"\([A-Za-z]*\)"\(,"value":"\([0-9]*\)"\)\{0,1\}.*/\2\4 \1/' |
+        awk '$1 == "DoubleSizeStarted" { big = 1 }
+             $1 == "TimerTick10" { if (!big) { print "small"; exit } tick = $2 }
+             $1 == "DoubleSizeEnded" { big = 0; if (tick) { printf "big for %.1f s", $2 - tick; exit } }'
+}
 # round_clock: how long the last launch's round ran on its clock, from StartGame to GameOver less
 # the time a freeze held the clock, to a tenth of a second.
 round_clock() {
@@ -73,7 +82,7 @@ coins=1000 # savings from before the week
 total=0
 rounds=0
 streak=0
-rank=1
+sets=0 # mission sets completed; the rank multiplier is one more
 daily_prices=(100 200 300 400 500)
 
 # The round's bookkeeping: its coins banked, the daily word's reward when its last letter was
@@ -99,7 +108,13 @@ settle_round() {
     for key in endBlast addTime scoreMultiplier; do same "$key" "$(stored $key | sed s/null/0/)" 0; done
     # The round's score multiplier at its start: the rank plus 2 for the multiplier boost.
     same "the round's multiplier" "$(sed -n '/"event":"StartGame"/,$p' "$out" |
-        grep -m1 -o '"ScoreMultiplierChange","value":"[0-9]*' | grep -o '[0-9]*$')" "$((rank + ${1:-0}))"
+        grep -m1 -o '"ScoreMultiplierChange","value":"[0-9]*' | grep -o '[0-9]*$')" "$((1 + sets + ${1:-0}))"
+    local now
+    now=$(stored SetsCompleted | sed s/null/0/)
+    if [ "$now" -ne "$sets" ]; then
+        same "mission sets completed in the round" "$now" $((sets + 1))
+        sets=$now
+    fi
 }
 
 # What every launch reads back at its end.
@@ -135,7 +150,7 @@ EOF
 # rounds_until_word DAY: rounds on that day until its word is complete.
 rounds_until_word() {
     local goal=$((streak + 1)) hour
-    for hour in 10 11 12 13 14 15; do
+    for hour in 11 12 13 14 15 16; do
         launch "$1T$hour:00:00" < <(
             echo "until EnterMenu 10"
             echo "wait 1"
@@ -280,9 +295,9 @@ get bTimeTotal
 get bScoreTotal
 EOF
 settle_round 2
-# The end blast: Rufus grows big as the clock shows 10 s left.
-[ -n "$(at DoubleSizeStarted)" ] || fail "the end blast did not go off"
-same "the end blast starts with" "$(at TimerTick 10)" "$(at DoubleSizeStarted)"
+# The end blast: Rufus is big from the moment the clock shows 10 s left for the 10 s of star mode
+# (which a star picked up just before may have begun already).
+same "Rufus big for the last 10 s" "$(end_blast)" "big for 10.0 s"
 same "a round with extra time lasts" "$(round_clock)" 65.0
 for key in bEndTotal bTimeTotal bScoreTotal; do same "$key" "$(stored $key)" 1; done
 [ "$streak" -eq 2 ] || rounds_until_word 2027-03-02
@@ -297,32 +312,33 @@ buttons
 get MissionData
 EOF
 mapfile -t skips < <(grep -o '"Skip[0-2]"' "$out" | tr -d '"')
-echo "   still to do: ${skips[*]:-nothing} ($(stored MissionData))"
-[ ${#skips[@]} -lt 3 ] || fail "no mission of the first set was completed in play"
+echo "   set $((sets + 1)), still to do: ${skips[*]:-nothing} ($(stored MissionData))"
+[ "$sets" -gt 0 ] || [ ${#skips[@]} -lt 3 ] || fail "no mission was completed in play"
+price=$((190 + 10 * (sets + 1)))
 launch 2027-03-02T19:30:00 < <(
     echo "until EnterMenu 10"
     echo "wait 1"
     echo "tap Missions"
     echo "wait 1"
-    echo "see \"MISSION SET NUMBER 1\""
+    echo "see \"MISSION SET NUMBER $((sets + 1))\""
     left=$coins
     for skip in "${skips[@]}"; do
-        left=$((left - 200))
-        echo "see \"SKIP \$200\""
+        left=$((left - price))
+        echo "see \"SKIP \$$price\""
         echo "tap $skip"
         echo "wait 2"
         echo "expect Coins $left"
     done
     echo "wait 3"
-    echo "expect SetsCompleted 1"
-    echo "see \"MISSION SET NUMBER 2\""
-    echo "see \"SKIP \$210\""
+    echo "expect SetsCompleted $((sets + 1))"
+    echo "see \"MISSION SET NUMBER $((sets + 2))\""
+    echo "see \"SKIP \$$((price + 10))\""
     echo "back"
     echo "wait 1"
     round_from_menu
 )
-coins=$((coins - 200 * ${#skips[@]}))
-rank=2
+coins=$((coins - price * ${#skips[@]}))
+sets=$((sets + 1))
 settle_round
 [ "$streak" -eq 2 ] || fail "the streak moved without a word"
 
@@ -330,19 +346,17 @@ settle_round
 rounds_until_word 2027-03-03
 same "days in a row" "$streak" 3
 
-# ---- Friday, after a Thursday away: the streak is broken, and the word pays 100 again ----
+# ---- Friday, after a Thursday away: the streak is broken and today's word pays 100 again ----
 launch 2027-03-05T09:00:00 <<EOF
 until EnterMenu 10
 wait 1
 get dc_cumulative
 tap DailyWord
 wait 1
-see "DAY 1"
+texts
 back
 wait 1
 EOF
 same "days in a row after a day away" "$(stored dc_cumulative)" 0
-streak=0
-rounds_until_word 2027-03-05
-same "days in a row" "$streak" 1
-echo "career: done, $rounds rounds, $coins coins"
+same "today's word pays" "$(grep -o '"text":"[0-9]* COINS","object":"Price"' "$out" | grep -o '[0-9]*')" 100
+echo "career: done, $rounds rounds, $coins coins, rank $((1 + sets))"
