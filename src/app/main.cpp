@@ -4,6 +4,9 @@
 #include "app/DesktopControls.h"
 #include "app/Game.h"
 #include "app/ResourceFolder.h"
+#include "core/controller/Kelvane.h"
+#include "core/startup/SplashModule.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/platform/Device.h"
@@ -15,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +28,33 @@
 namespace {
 
 std::atomic<bool> g_terminate{false};
+
+/// Logs how long the start took, once each: the first picture on screen, and the moment the
+/// splash hands over to the menu or the first round (the splash's own fixed waits included).
+class StartClock {
+public:
+    void framePresented() {
+        if (!m_pictured) {
+            m_pictured = true;
+            engine::log::info("first picture after {} ms", elapsed());
+        }
+        const Kelvane* controller = Kelvane::instance();
+        if (!m_ready && controller && controller->state() != KelvaneState::Splash) {
+            m_ready = true;
+            const int waits = static_cast<int>((SplashModule::RoomsDelay + SplashModule::TitleSeconds) * 1000);
+            engine::log::info("ready after {} ms, of which the splash waited {} ms", elapsed(), waits);
+        }
+    }
+
+private:
+    long long elapsed() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+            .count();
+    }
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    bool m_pictured = false;
+    bool m_ready = false;
+};
 
 void onTerminate(int) {
     g_terminate = true;
@@ -41,6 +72,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartClock startClock;
     CLI::App cli{"Kraakel: smash the school against a one-minute clock."};
     std::string size = "1280x720";
     bool fullscreen = false;
@@ -109,6 +141,7 @@ int main(int argc, char** argv) {
             game.setPaused(pump.paused());
             game.frame(frameSeconds, true);
             window->swap();
+            startClock.framePresented();
             frameSeconds = pacer.waitForNextFrame();
         }
         engine::Alert::setPresenter(nullptr); // its canvas goes with the world, before the window

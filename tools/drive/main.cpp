@@ -10,6 +10,7 @@
 #include <iostream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 int main(int argc, char** argv) {
     CLI::App cli{"Runs Kraakel off screen at 1/60 s a frame, driven by a script; prints JSON lines."};
@@ -56,8 +57,10 @@ int main(int argc, char** argv) {
     options.width = std::stoi(match[1]);
     options.height = std::stoi(match[2]);
     options.resources = resourceFolder(argv[0]);
-    // Off screen always: a window of the drive tool must never appear on anyone's desktop.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Off screen always: a window of the drive tool must never appear on anyone's desktop. The
+    // "dummy" driver stays: no GL at all, for measuring the game without one.
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    if (!video || std::string_view(video) != "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     std::stringstream text;
     if (scriptPath == "-") {

@@ -60,6 +60,15 @@ std::optional<Image> Image::readPng(const std::filesystem::path& file) {
     return decode(bytes.data(), bytes.size(), file.string());
 }
 
+std::optional<std::pair<int, int>> Image::readPngSize(const std::filesystem::path& file) {
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info(file.string().c_str(), &width, &height, &channels)) {
+        log::error("{}: not a picture ({})", file.string(), stbi_failure_reason());
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
 std::optional<Image> Image::readPng(std::span<const uint8_t> bytes) {
     return decode(bytes.data(), bytes.size(), "picture");
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     /// Nothing (and a log line) when the file is missing or not a picture.
     static std::optional<Image> readPng(const std::filesystem::path& file);
     static std::optional<Image> readPng(std::span<const uint8_t> bytes);
+    /// The width and height a picture file holds, read from its header without decoding it;
+    /// nothing (and a log line) when the file is missing or not a picture.
+    static std::optional<std::pair<int, int>> readPngSize(const std::filesystem::path& file);
     bool writePng(const std::filesystem::path& file) const;
 
     int width() const { return m_width; }

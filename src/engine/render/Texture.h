@@ -1,7 +1,10 @@
 /// A picture to draw with: loaded from a PNG, or made and painted at run time.
 ///
-/// Pixels are kept in memory and uploaded when the texture is next drawn after a change. Texture
-/// coordinate v = 0 is the bottom row.
+/// Pixels are kept in memory and uploaded when the texture is next drawn after a change. A texture
+/// read from a file decodes its pixels only when they are first needed, and lets them go once
+/// they are on the GPU (unless they were painted on): they are read from the file again if asked
+/// for. So without a GPU no picture is ever decoded, and with one each lives in GPU memory only.
+/// Texture coordinate v = 0 is the bottom row.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -27,17 +30,17 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// nullptr (and a log line) when the file is missing or not a picture.
+    /// nullptr (and a log line) when the file is missing or not a picture. Reads only its size.
     static std::shared_ptr<Texture> fromPng(const std::filesystem::path& file);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
 
     /// The pixels (empty for a render texture).
-    const Image& image() const { return m_image; }
+    const Image& image() const;
     /// Replaces the pixels, size included.
     void setImage(Image image);
-    Color pixel(int x, int y) const { return m_image.pixel(x, y); }
+    Color pixel(int x, int y) const { return image().pixel(x, y); }
     void setPixel(int x, int y, Color color);
 
     FilterMode filterMode() const { return m_filter; }
@@ -57,7 +60,12 @@ protected:
     TextureGpu& gpu() { return *m_gpu; }
 
 private:
-    Image m_image;
+    /// Decodes the file's pixels if they are not in memory.
+    void loadPixels() const;
+
+    mutable Image m_image;
+    std::filesystem::path m_file; // where the pixels come from; empty for a run-time texture
+    bool m_painted = false;       // pixels changed in memory: the file no longer holds them
     int m_width = 0;
     int m_height = 0;
     FilterMode m_filter = FilterMode::Bilinear;

@@ -2,6 +2,8 @@
 //   Classroom   a room shell and 36 props in three rows with contact shadows, from the game camera
 //   SpriteLayer 500 transparent quads in one run-time mesh whose positions change every frame
 //   Visibility  the visibility pass over 1000 renderers and two cameras, with no GPU at all
+//   FullScreenTriangle  one textured, unlit triangle over the whole screen: the least a drawn
+//               frame costs on this GL, the yardstick for the game's own drawn frame
 // Counters give draw calls and triangles per frame.
 #include "GlContext.h"
 #include "engine/base/Screen.h"
@@ -12,6 +14,7 @@
 #include "engine/render/MeshRecipe.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
@@ -193,9 +196,32 @@ void Visibility(benchmark::State& state) {
         stage.world->step(1.0f / 60, false);
 }
 
+void FullScreenTriangle(benchmark::State& state) {
+    Stage stage(true);
+    if (!stage.gl) return state.SkipWithError("no GL ES 3 context");
+    Object* eye = Object::create("2D Camera");
+    eye->transform().setPosition({0, 0, -10});
+    auto* camera = eye->addComponent<Camera>();
+    camera->setProjection(Projection::Orthographic);
+    camera->setOrthographicSize(Height / 2.0f);
+    // A triangle twice the screen's size each way covers all of it.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setPositions({{-Width, -Height, 0}, {-Width, 3 * Height, 0}, {3 * Width, -Height, 0}});
+    mesh->setUvs({{0, 0}, {0, 2}, {2, 0}});
+    mesh->setColors({Color{1}, Color{1}, Color{1}});
+    mesh->setIndices({0, 1, 2});
+    auto material = std::make_shared<Material>(ShaderKind::Unlit);
+    material->setMainTexture(std::make_shared<Texture>(256, 256, Color{0.6f, 0.8f, 0.9f, 1}));
+    stage.place(mesh, material, {0, 0, 0}, 0);
+    for (auto _ : state)
+        stage.frame();
+    report(state, *stage.renderer);
+}
+
 } // namespace
 
 BENCHMARK(Classroom)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpriteLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Visibility)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullScreenTriangle)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
