@@ -41,14 +41,16 @@ public:
         const Kelvane* controller = Kelvane::instance();
         if (!m_ready && controller && controller->state() != KelvaneState::Splash) {
             m_ready = true;
-            const int waits = static_cast<int>((SplashModule::RoomsDelay + SplashModule::TitleSeconds) * 1000);
+            const int waits =
+                static_cast<int>((SplashModule::RoomsDelay + SplashModule::TitleSeconds) * 1000);
             engine::log::info("ready after {} ms, of which the splash waited {} ms", elapsed(), waits);
         }
     }
 
 private:
     long long elapsed() const {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     m_start)
             .count();
     }
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();

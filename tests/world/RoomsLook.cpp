@@ -6,13 +6,17 @@
 // folder below NewRoomLoaderFolder ("PackGym"); without any, every room of the game.
 #include "LookGame.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/World.h"
 #include "world/health/AbstractHealth.h"
 #include "world/rooms/Room.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +103,20 @@ int main(int argc, char** argv) {
         const engine::DrawStats& drawn = game.renderer()->stats();
         engine::log::info("{}: {} props, {} draw calls, {} triangles", room->path(), props.size(),
                           drawn.drawCalls, drawn.triangles);
+        // Where the room's triangles go: the heaviest meshes, all their copies together.
+        std::map<std::string, std::pair<int, int>> meshes; // triangles, copies
+        for (const engine::MeshRenderer* r : built->object().getComponentsInChildren<engine::MeshRenderer>())
+            if (r->mesh()) {
+                auto& [triangles, copies] = meshes[r->mesh()->name()];
+                triangles += static_cast<int>(r->mesh()->triangleCount());
+                ++copies;
+            }
+        std::vector<std::pair<std::string, std::pair<int, int>>> heaviest(meshes.begin(), meshes.end());
+        std::sort(heaviest.begin(), heaviest.end(),
+                  [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+        for (size_t i = 0; i < std::min<size_t>(6, heaviest.size()); ++i)
+            engine::log::info("    {}: {} triangles in {} copies", heaviest[i].first,
+                              heaviest[i].second.first, heaviest[i].second.second);
     }
     return 0;
 }

@@ -14,9 +14,12 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 
 namespace engine {
 namespace {
@@ -108,6 +111,9 @@ struct Renderer::State {
     Material blobMaterial{ShaderKind::Shadow};
 
     std::vector<Item> items;
+    // The copies of one instanced draw.
+    std::array<mat4, ShaderLibrary::MaxInstances> models;
+    std::array<glm::mat3, ShaderLibrary::MaxInstances> normalMatrices;
     std::vector<MeshRenderer*> blobCasters;
 
     // Per camera: which programs already have this camera's uniforms.
@@ -293,10 +299,15 @@ void Renderer::drawCamera(Camera& camera) {
             if (extra) items.push_back({r, extra.get(), mesh, extra->renderQueue(), depth});
         if (r->blobShadow() > 0) m->blobCasters.push_back(r);
     }
-    // Opaque front to back (the depth test then skips hidden pixels); the rest back to front.
+    // Opaque grouped by material and mesh, so that copies of one mesh go in one draw, and each
+    // group front to back; the rest back to front, as blending needs.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.queue < RenderQueue::FirstTransparent) return a.depth < b.depth;
+        if (a.queue < RenderQueue::FirstTransparent) {
+            if (a.material != b.material) return std::less<>{}(a.material, b.material);
+            if (a.mesh != b.mesh) return std::less<>{}(a.mesh, b.mesh);
+            return a.depth < b.depth;
+        }
         return a.depth > b.depth;
     });
 
@@ -388,7 +399,8 @@ void Renderer::drawCamera(Camera& camera) {
         glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
     };
 
-    auto drawMesh = [&](Mesh& mesh, const Material& material, const mat4& model,
+    // One draw of `models.size()` copies of the mesh (at most `ShaderLibrary::MaxInstances`).
+    auto drawMesh = [&](Mesh& mesh, const Material& material, std::span<const mat4> models,
                         const std::optional<vec4>& scissor = std::nullopt) {
         if (!mesh.gpu().bind(mesh)) return;
         useScissor(scissor);
@@ -396,14 +408,17 @@ void Renderer::drawCamera(Camera& camera) {
         useProgram(material.shader());
         useMaterial(material);
         const ProgramUniforms& u = m->shaders.uniforms(material.shader());
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+        const auto copies = static_cast<GLsizei>(models.size());
+        glUniformMatrix4fv(u.model, copies, GL_FALSE, glm::value_ptr(models[0]));
         if (u.normalMatrix >= 0) {
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            for (size_t i = 0; i < models.size(); ++i)
+                m->normalMatrices[i] = glm::transpose(glm::inverse(glm::mat3(models[i])));
+            glUniformMatrix3fv(u.normalMatrix, copies, GL_FALSE, glm::value_ptr(m->normalMatrices[0]));
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), mesh.gpu().indexType, nullptr);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), mesh.gpu().indexType,
+                                nullptr, copies);
         ++m_stats.drawCalls;
-        m_stats.triangles += static_cast<int>(mesh.triangleCount());
+        m_stats.triangles += static_cast<int>(mesh.triangleCount()) * copies;
     };
 
     auto drawBlobs = [&]() {
@@ -425,17 +440,28 @@ void Renderer::drawCamera(Camera& camera) {
         m->blobs.setPositions(std::move(positions));
         m->blobs.setUvs(std::move(uvs));
         m->blobs.setIndices(std::move(indices));
-        drawMesh(m->blobs, m->blobMaterial, mat4(1));
+        const mat4 identity(1);
+        drawMesh(m->blobs, m->blobMaterial, {&identity, 1});
     };
 
+    // Neighbours in the drawing order with the same mesh, material and no scissor go in one draw.
+    auto sameDraw = [](const Item& a, const Item& b) {
+        return a.mesh == b.mesh && a.material == b.material && a.queue == b.queue &&
+               !a.renderer->scissorRect() && !b.renderer->scissorRect();
+    };
     bool blobsDrawn = false;
-    for (const Item& item : items) {
+    for (size_t i = 0; i < items.size();) {
+        const Item& item = items[i];
         if (!blobsDrawn && item.queue >= RenderQueue::Shadow) {
             drawBlobs();
             blobsDrawn = true;
         }
-        drawMesh(*item.mesh, *item.material, item.renderer->transform().localToWorld(),
-                 item.renderer->scissorRect());
+        size_t copies = 0;
+        do {
+            m->models[copies++] = items[i].renderer->transform().localToWorld();
+            ++i;
+        } while (copies < ShaderLibrary::MaxInstances && i < items.size() && sameDraw(item, items[i]));
+        drawMesh(*item.mesh, *item.material, {m->models.data(), copies}, item.renderer->scissorRect());
     }
     if (!blobsDrawn) drawBlobs();
     useScissor(std::nullopt);

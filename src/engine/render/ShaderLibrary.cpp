@@ -8,13 +8,16 @@ namespace engine {
 namespace {
 
 // Attribute slots are fixed (see MeshGpu.h), so every mesh's vertex array fits every program.
+// One draw may place the same mesh several times (instancing): instance i takes the i-th of the
+// model matrices, and its normals the i-th normal matrix.
 constexpr const char* VertexHeader = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
 uniform mat4 u_viewProjection;
-uniform mat4 u_model;
+uniform mat4 u_models[MAX_INSTANCES];
+#define u_model u_models[gl_InstanceID]
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST; // xy: scale, zw: offset
 out vec4 v_color;
@@ -26,7 +29,8 @@ out vec2 v_uv;
 // Colours are authored as seen; light is mixed in a gamma-2 space, so the picture stays bright:
 // seen = sqrt(albedo² × light) = albedo × sqrt(light).
 constexpr const char* LitVertex = R"(
-uniform mat3 u_normalMatrix;
+uniform mat3 u_normalMatrices[MAX_INSTANCES];
+#define u_normalMatrix u_normalMatrices[gl_InstanceID]
 uniform vec3 u_lightDirection; // towards the light
 uniform vec3 u_lightColor;     // colour × intensity
 uniform vec3 u_sky;
@@ -152,6 +156,9 @@ GLuint link(const std::string& vertex, const std::string& fragment, std::string_
 
 std::string vertexSource(ShaderKind kind) {
     std::string source = VertexHeader;
+    // After the version line, which must come first.
+    source.insert(source.find('\n') + 1,
+                  "#define MAX_INSTANCES " + std::to_string(ShaderLibrary::MaxInstances) + "\n");
     switch (kind) {
     case ShaderKind::LitVertexColor:
         source += "#define VERTEX_COLOR 1\n";
@@ -208,8 +215,8 @@ bool ShaderLibrary::compileAll() {
         ProgramUniforms& u = m_uniforms[i];
         auto at = [program](const char* uniform) { return glGetUniformLocation(program, uniform); };
         u.viewProjection = at("u_viewProjection");
-        u.model = at("u_model");
-        u.normalMatrix = at("u_normalMatrix");
+        u.model = at("u_models");
+        u.normalMatrix = at("u_normalMatrices");
         u.color = at("_Color");
         u.mainTexture = at("_MainTex");
         u.mainTextureST = at("_MainTex_ST");

@@ -14,13 +14,18 @@ namespace engine {
 
 /// Uniforms every program may have; -1 where a program lacks one.
 struct ProgramUniforms {
-    GLint viewProjection = -1, model = -1, normalMatrix = -1;
+    GLint viewProjection = -1;
+    GLint model = -1, normalMatrix = -1; // arrays of `ShaderLibrary::MaxInstances`
     GLint color = -1, mainTexture = -1, mainTextureST = -1, mipBias = -1;
     GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, rim = -1, cameraPosition = -1;
 };
 
 class ShaderLibrary {
 public:
+    /// The most copies of a mesh one draw places: each copy's model and normal matrix take 7 of
+    /// the 256 vertex uniform vectors that every GL ES 3 device has.
+    static constexpr int MaxInstances = 32;
+
     ShaderLibrary() = default;
     ShaderLibrary(const ShaderLibrary&) = delete;
     ShaderLibrary& operator=(const ShaderLibrary&) = delete;

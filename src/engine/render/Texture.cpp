@@ -1,8 +1,7 @@
 #include "engine/render/Texture.h"
 
-#include "engine/render/TextureGpu.h"
-
 #include "engine/base/Log.h"
+#include "engine/render/TextureGpu.h"
 
 namespace engine {
 

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -114,6 +115,47 @@ TEST_F(FrameTest, AnUnlitSquareShowsItsColourWhereItStandsAndCountsOneDraw) {
     expectColor(image.pixel(38, 40), Sky);
     EXPECT_EQ(renderer.stats().drawCalls, 1);
     EXPECT_EQ(renderer.stats().triangles, 2);
+}
+
+TEST_F(FrameTest, CopiesOfOneMeshWithOneMaterialGoInOneDrawEachInItsPlace) {
+    makeCamera();
+    const auto red = flat({1, 0, 0, 1}), green = flat({0, 1, 0, 1});
+    // Forty red squares (more than one draw holds) in a row of small ones, and one green square.
+    for (int i = 0; i < 40; ++i)
+        makeSquare({-1.3f + 0.065f * static_cast<float>(i), -0.6f, 0}, red)
+            .transform()
+            .setLocalScale(vec3{0.05f});
+    makeSquare({0.5f, 0.4f, 0}, green);
+    const Image image = frame();
+    EXPECT_EQ(renderer.stats().drawCalls, 3) << "two draws of red copies and one of green";
+    EXPECT_EQ(renderer.stats().triangles, 82);
+    // The first and the last red square each stand where they were placed, in their colour.
+    const auto column = [](float x) { return static_cast<int>((x + 4.0f / 3) / (8.0f / 3) * Width); };
+    const int row = static_cast<int>((1 - 0.6f) / 2 * Height);
+    expectColor(image.pixel(column(-1.3f), row), {1, 0, 0, 1});
+    expectColor(image.pixel(column(-1.3f + 0.065f * 39), row), {1, 0, 0, 1});
+    expectColor(image.pixel(column(0.5f), static_cast<int>(1.4f / 2 * Height)), {0, 1, 0, 1});
+}
+
+TEST_F(FrameTest, APictureFromAFileKeepsItsPixelsReadableAfterUploadAndPaintingSurvivesIt) {
+    const auto file = std::filesystem::path(KRAAKEL_TEST_OUTPUT_DIR) / "two-by-two.png";
+    Image picture(2, 2, Color{0, 0, 1, 1});
+    picture.setPixel(1, 1, {1, 1, 0, 1});
+    ASSERT_TRUE(picture.writePng(file));
+    const auto plain = Texture::fromPng(file), painted = Texture::fromPng(file);
+    ASSERT_TRUE(plain && painted);
+    EXPECT_EQ(plain->width(), 2);
+    painted->setPixel(0, 0, {1, 0, 0, 1});
+    makeCamera();
+    for (const auto& texture : {plain, painted}) {
+        auto material = flat({1, 1, 1, 1});
+        material->setMainTexture(texture);
+        makeSquare({texture == plain ? -0.6f : 0.6f, 0, 0}, material);
+    }
+    frame(); // both go to the GPU
+    expectColor(plain->pixel(1, 1), {1, 1, 0, 1});
+    expectColor(plain->pixel(0, 0), {0, 0, 1, 1});
+    expectColor(painted->pixel(0, 0), {1, 0, 0, 1});
 }
 
 TEST_F(FrameTest, TheNearerOpaqueSquareHidesTheFartherWhicheverCameFirst) {
