@@ -4,7 +4,8 @@
 # with Cancel, the back key and too few coins changing nothing; the three boosts armed and seen at
 # work in the next round; missions completed and skipped until the rank multiplier rises; daily
 # words completed on consecutive days and then a missed day that breaks the streak. The balance is
-# worked out here from what each step says it costs or pays, and checked after every step.
+# worked out here from what each step says it costs or pays, and checked after every step. The
+# one value written into the store by hand is the savings the player starts the week with.
 #
 # career.sh DRIVE
 set -u
