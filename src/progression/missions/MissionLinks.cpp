@@ -1,6 +1,7 @@
 #include "progression/missions/MissionLinks.h"
 
 #include "core/timing/Timer.h"
+#include "progression/shop/WeaponManager.h"
 #include "round/scoring/CurrentWeaponName.h"
 #include "ui/banners/InGameMessage.h"
 
@@ -39,31 +40,8 @@ WeaponType MissionLinks::currentWeapon() {
 }
 
 std::string MissionLinks::weaponName(WeaponType _weapon) {
-    switch (_weapon) {
-    case WeaponType::Guitar:
-        return "Guitar";
-    case WeaponType::WoodenRuler:
-        return "Wooden Ruler";
-    case WeaponType::NerfBat:
-        return "Foam Bat";
-    case WeaponType::Broom:
-        return "Broom";
-    case WeaponType::HockeyStick:
-        return "Hockey Stick";
-    case WeaponType::FireAxe:
-        return "Fire Axe";
-    case WeaponType::Bat:
-        return "Baseball Bat";
-    case WeaponType::Katana:
-        return "Katana";
-    case WeaponType::Pen:
-        return "Giant Pen";
-    case WeaponType::Lightning:
-        return "Lightning Blade";
-    case WeaponType::DEFAULT:
-        break;
-    }
-    return "UNKNOWN";
+    WeaponManager::initialize();
+    return WeaponManager::getName(_weapon);
 }
 
 void MissionLinks::banner(const std::string& _text, std::optional<std::string> _boxedText, bool _useCheckmark,

@@ -27,7 +27,7 @@ public:
 
     /// The weapon chosen in the shop.
     static WeaponType currentWeapon();
-    /// The weapon's name as the shop shows it; "UNKNOWN" for a weapon the shop does not sell.
+    /// The weapon's name as the shop's card shows it; "UNKNOWN" for a weapon the shop does not sell.
     static std::string weaponName(WeaponType _weapon);
     /// Queues the banner through `showMessage`, or, without a banner queue, runs the callback
     /// after the time a banner would hold (a missing queue never swallows a set's reward).
