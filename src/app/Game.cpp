@@ -24,6 +24,7 @@
 #include "engine/widgets/Widgets.h"
 #include "progression/ProgressionComponents.h"
 #include "round/RoundComponents.h"
+#include "services/ServicesComponents.h"
 #include "toolkit/Toolkit3DComponents.h"
 #include "toolkit/facade2d/Toolkit2DRegistration.h"
 #include "ui/UiComponents.h"
@@ -56,6 +57,7 @@ void Game::registerEverything() {
     registerMissionComponents();
     registerShopComponents();
     registerBoostComponents();
+    registerServicesComponents();
     registerModuleComponents();
     engine::registerWidgetComponents();
     engine::registerWidgetResources();
