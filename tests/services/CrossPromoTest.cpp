@@ -133,7 +133,7 @@ TEST_F(CrossPromoTest, AFailedWriteLeavesNoFileAndRaisesNothing) {
 
 TEST_F(CrossPromoTest, WithoutItsTemplateTheServiceIsNeverReadyAndLoadsNothing) {
     VarnoCrossPromo service;
-    service.init(); // this world has no "Services/VarnoCrossPromo"
+    service.init(); // this world has no "VarnoCrossPromo"
     EXPECT_EQ(service.promoProvide(), nullptr);
     EXPECT_FALSE(service.hasAdReady(AdPlacement::CoinGift));
     service.cacheAd(AdPlacement::CoinGift);

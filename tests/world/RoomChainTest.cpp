@@ -2,6 +2,7 @@
 // behind, the room bag with its packs and special room, and a walk through fifty doors.
 #include "WorldFixture.h"
 #include "core/controller/Kelvane.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentTypes.h"
 #include "round/clock/TimerModule.h"
 #include "round/powerups/PowerupSpawner.h"
@@ -240,22 +241,19 @@ TEST_F(RoomChainTest, InPrinterJamModeEntryStopsAtBecomingTheLatest) {
 
 TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
     struct Case {
-        const char* path;
+        std::shared_ptr<engine::Template> prefab;
         int fewest, most; // breakable props besides the door and the small desk decorations
     };
-    const Case cases[] = {
-        {"NewRoomLoaderFolder/START_ROOM/RoomLoader_SCHOOL_START_ROOM", 25, 45},
-        {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_Classroom", 25, 45},
-        {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_ComputerLab", 25, 45},
-        {"NewRoomLoaderFolder/DefaultRooms/RoomLoader_Library", 25, 45},
-        {"NewRoomLoaderFolder/PackStaffRoom/RoomLoader_StaffRoom", 25, 45},
-        {"TutorialLoaders/TutorialLoader01", 8, 20},
-    };
+    // Every room of every folder, packs included, and the first tutorial room.
+    std::vector<Case> cases;
+    for (auto& t : engine::Resources::loadAll<engine::Template>("NewRoomLoaderFolder"))
+        if (t->name().starts_with("RoomLoader_")) cases.push_back({t, 25, 45});
+    ASSERT_GE(cases.size(), 13u) << "the start room, eight default rooms and four special ones at least";
+    cases.push_back({engine::Template::load("TutorialLoaders/TutorialLoader01"), 8, 20});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        auto prefab = engine::Template::load(c.path);
-        ASSERT_NE(prefab, nullptr);
-        Room& room = startRun(prefab);
+        ASSERT_NE(c.prefab, nullptr);
+        SCOPED_TRACE(c.prefab->name());
+        Room& room = startRun(c.prefab);
         frames(90); // settled: anything placed in a wall or in another prop has been thrown out
         std::vector<AbstractHealth*> props = room.object().getComponentsInChildren<AbstractHealth>();
         std::erase(props, room.myDoor->getComponent<AbstractHealth>());
@@ -275,6 +273,7 @@ TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
             std::erase_if(problems,
                           [](const std::string& p) { return p.find("PropTutorialTargetable") != p.npos; });
         EXPECT_TRUE(problems.empty()) << problems.front();
+        problems.clear();
         world->sendToAll("OnPrepareScene");
         frames(2);
     }

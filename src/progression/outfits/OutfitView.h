@@ -11,10 +11,15 @@ public:
     static constexpr std::string_view PREFAB_PATH = "Views/OutfitView";
     /// Where the panel goes on the menu canvas.
     static constexpr std::string_view ParentPath = "MenuCanvas/Anchor_Center";
+    static constexpr std::string_view CanvasName = "MenuCanvas";
     static constexpr engine::vec3 HiddenPosition{0, -1000, 0};
 
     /// A new panel on the menu canvas, hidden; none without the template.
     static OutfitView* createPrefabInstance();
+    /// Hangs the panel on the menu canvas's centre anchor, on the canvas's layer. The shop makes
+    /// the panel before the menu canvas exists, so its canvas calls this again once it does; until
+    /// then, and without a menu canvas, the panel stays where it is.
+    void placeOnMenuCanvas();
 
     void showView();
     void hideView();

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "progression/outfits/AvatarOutfit_ROVAN.h"
 #include "round/starmode/StarMode.h"
 #include "toolkit/uv/TextureAnimation.h"
 #include "toolkit/uv/TextureOptimizer.h"
@@ -160,8 +161,14 @@ void PlayerOutfit_ROVAN::awake() {
     }
     if (TextureOptimizer* optimizer = Optimizations_script.get())
         optimizer->setCharacterTextureAgain(static_cast<int>(outfit));
-    if (engine::MeshRenderer* body = Officeman_SkinnedMeshRenderer.get())
+    if (engine::MeshRenderer* body = Officeman_SkinnedMeshRenderer.get()) {
         if (auto mesh = meshFor(outfit)) body->setMesh(std::move(mesh));
+        // The head on the body wears the outfit's hair too, the same head the menu avatar wears.
+        if (engine::Object* head = body->object().find(HeadObject))
+            if (auto* renderer = head->getComponent<engine::MeshRenderer>())
+                if (auto mesh = AvatarOutfit_ROVAN::headOfTemplate(outfit))
+                    renderer->setMesh(std::move(mesh));
+    }
 
     starModeIsActive = false;
     StarMode::BonusSizeStarted.remove(this, &PlayerOutfit_ROVAN::onStarModeStarted);

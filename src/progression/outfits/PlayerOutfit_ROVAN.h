@@ -31,6 +31,8 @@ public:
     static constexpr char OUTFIT_DATA_SEPARATOR = '?';
     /// The scene object that carries the texture optimizer.
     static constexpr std::string_view OptimizationsObject = "+Optimizations";
+    /// Rufus's head, a child of the body renderer's object.
+    static constexpr std::string_view HeadObject = "Head";
 
     /// Raised when the worn outfit changes, so the menu avatar can change its head and glasses.
     static inline engine::Signal<> outfitChanged;

@@ -194,7 +194,10 @@ RoomPackView::createButtons(const std::vector<RoomPackData*>& _data) {
             drag->setScrollView(scroll);
         RoomPackToggleButton* button = buttonObject->getComponent<RoomPackToggleButton>();
         if (!button) continue;
-        button->setData(_data[static_cast<size_t>(j)]);
+        RoomPackData* pack = _data[static_cast<size_t>(j)];
+        button->setData(pack);
+        // Named after its pack ("PackGym"), so that each button can be told apart by name.
+        if (pack) buttonObject->setName(pack->getFolderName());
         made.emplace_back(button);
     }
     for (size_t i = 0; i < m_locks.size() && i < LOCK_THRESHOLDS.size(); ++i)

@@ -3,6 +3,7 @@
 #include "core/controller/Kelvane.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UIRoot.h"
+#include "progression/outfits/OutfitView.h"
 #include "progression/roompacks/RoomPackView.h"
 #include "progression/shop/GearShopModule.h"
 #include "progression/shop/GearShopTabs.h"
@@ -46,8 +47,10 @@ void GearShopCanvas::start() {
     for (engine::Transform* child : transform().children())
         screens.push_back(&child->object());
     if (const Kelvane* game = Kelvane::instance())
-        if (const GearShopModule* shop = game->findModule<GearShopModule>())
+        if (const GearShopModule* shop = game->findModule<GearShopModule>()) {
             if (WeaponView* weapons = shop->weaponView.get()) screens.push_back(&weapons->object());
+            if (OutfitView* outfits = shop->outfitView.get()) outfits->placeOnMenuCanvas();
+        }
     for (engine::Object* screen : screens)
         adopt(*screen);
     // Hidden at the start, which stores every pack's state once.

@@ -2,8 +2,8 @@
 /// menus: at its creation it publishes the tab bar, the upgrade list and the hint (all stored
 /// inactive) to their statics and puts the room-pack row on its root object; at its start it
 /// moves the screens, the weapon list among them, onto the menu canvas when there is one (so
-/// they draw between its dimmer and its dialogs) and hides the row. Without a menu canvas they
-/// stay on this object's own canvas.
+/// they draw between its dimmer and its dialogs), hangs the outfits panel on its centre anchor,
+/// and hides the row. Without a menu canvas they stay on this object's own canvas.
 #pragma once
 
 #include "engine/base/Maths.h"

@@ -4,6 +4,8 @@
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/base/Screen.h"
+#include "progression/outfits/OutfitPlayerCard.h"
+#include "progression/outfits/OutfitView.h"
 #include "progression/shop/GearShopTabs.h"
 #include "progression/shop/ShopTutorialView.h"
 #include "progression/shop/UpgradeView.h"
@@ -23,13 +25,13 @@ void GearShopModule::awake() {
                                 static_cast<float>(engine::Screen::height()) / AspectReference;
     AbstractModule::awake();
     currentState = ShopState::DEFAULT;
-    // The outfits tab's view belongs to the outfits, which the shop shows through their own
-    // view once it exists; the weapons' view is the shop's.
+    outfitView = OutfitView::createPrefabInstance();
     weaponView = WeaponView::createPrefabInstance();
     WeaponData::loadWeaponData();
 }
 
 void GearShopModule::onDestroy() {
+    OutfitPlayerCard::outfitCardManuallySelectedEvent.remove(this, &GearShopModule::onOutfitChanged);
     WeaponCard::manuallySelectedEvent.remove(this, &GearShopModule::onWeaponChanged);
     MenuBackButton::pressedEvent.remove(this, &GearShopModule::onBackButton);
     MenuForwardButton::pressedEvent.remove(this, &GearShopModule::onForwardButton);
@@ -50,12 +52,15 @@ void GearShopModule::enterShop() {
         startRoutine(createTutorial());
     else
         startRoutine(showShop());
+    OutfitPlayerCard::outfitCardManuallySelectedEvent.remove(this, &GearShopModule::onOutfitChanged);
+    OutfitPlayerCard::outfitCardManuallySelectedEvent.add(this, &GearShopModule::onOutfitChanged);
     WeaponCard::manuallySelectedEvent.remove(this, &GearShopModule::onWeaponChanged);
     WeaponCard::manuallySelectedEvent.add(this, &GearShopModule::onWeaponChanged);
     startRoutine(createBackButton());
 }
 
 void GearShopModule::exitShop() {
+    OutfitPlayerCard::outfitCardManuallySelectedEvent.remove(this, &GearShopModule::onOutfitChanged);
     WeaponCard::manuallySelectedEvent.remove(this, &GearShopModule::onWeaponChanged);
     exitState(currentState);
     stopRoutines();
@@ -101,6 +106,7 @@ engine::Routine GearShopModule::removeShop() {
     removeTabs();
     UpgradeView::hide();
     if (WeaponView* view = weaponView.get()) view->hide();
+    if (OutfitView* view = outfitView.get()) view->hideView();
     removeRoomPackButtons();
     MenuForwardButton::pressedEvent.remove(this, &GearShopModule::onForwardButton);
     MenuForwardButton::hide();
@@ -136,6 +142,9 @@ void GearShopModule::enterState(ShopState _state) {
     case ShopState::Upgrades:
         UpgradeView::show();
         break;
+    case ShopState::Accessories:
+        if (OutfitView* view = outfitView.get()) view->showView();
+        break;
     case ShopState::RoomPacks:
         createRoomPackButtons();
         break;
@@ -151,6 +160,9 @@ void GearShopModule::exitState(ShopState _state) {
         break;
     case ShopState::Upgrades:
         UpgradeView::hide();
+        break;
+    case ShopState::Accessories:
+        if (OutfitView* view = outfitView.get()) view->hideView();
         break;
     case ShopState::RoomPacks:
         removeRoomPackButtons();
@@ -172,6 +184,10 @@ void GearShopModule::onShopStateManuallySelected(ShopState _selected) {
 void GearShopModule::onWeaponChanged(WeaponCard* _selectedWeapon) {
     if (GearShopTabs* bar = tabs.get(); bar && _selectedWeapon)
         bar->setViewTitleTemporary(_selectedWeapon->getName());
+}
+
+void GearShopModule::onOutfitChanged(OutfitPlayerCard* _outfit) {
+    if (GearShopTabs* bar = tabs.get(); bar && _outfit) bar->setViewTitleTemporary(_outfit->outfitName());
 }
 
 void GearShopModule::onBackButton() {

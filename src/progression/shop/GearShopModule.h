@@ -12,6 +12,8 @@
 #include <string>
 
 class GearShopTabs;
+class OutfitPlayerCard;
+class OutfitView;
 class WeaponCard;
 class WeaponView;
 
@@ -39,6 +41,7 @@ public:
 
     engine::Ref<GearShopTabs> tabs;
     ShopState currentState = ShopState::DEFAULT;
+    engine::Ref<OutfitView> outfitView;
     engine::Ref<WeaponView> weaponView;
 
     void awake() override;
@@ -50,6 +53,7 @@ public:
     void changeState(ShopState _state);
     void onShopStateManuallySelected(ShopState _selected);
     void onWeaponChanged(WeaponCard* _selectedWeapon);
+    void onOutfitChanged(OutfitPlayerCard* _outfit);
     void onBackButton();
     void onForwardButton();
 

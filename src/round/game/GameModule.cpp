@@ -33,6 +33,7 @@
 #include "round/scoring/CurrentWeaponName.h"
 #include "round/scoring/GameScores.h"
 #include "round/starmode/StarMode.h"
+#include "services/social/FbImageCache.h" // the boards' pictures; called from here only
 #include "toolkit/facade3d/T3D.h"
 #include "world/breaking/PropBreakEffect.h"
 #include "world/breaking/PropBreakPool.h"
@@ -211,6 +212,7 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
 
 void GameModule::load() {
     LetterSpawnInstruction::cacheLetterTemplate();
+    FbImageCache::loadFakeCache();
     PowerupSpawner::LoadObjects();
     engine::Time::setFixedDeltaTime(PhysicsStep);
     engine::Time::setMaximumDeltaTime(MaximumFrameStep);
@@ -418,4 +420,5 @@ void GameModule::onDestroy() {
     PowerupSpawner::clearObjects();
     notifyScene("OnPrepareScene");
     GameScores::clearListeners();
+    FbImageCache::ClearImages();
 }

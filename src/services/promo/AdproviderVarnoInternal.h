@@ -10,8 +10,8 @@ class FileLoader;
 
 class AdproviderVarnoInternal : public engine::Component {
 public:
-    static constexpr const char* ResourcePath = "Services/VarnoCrossPromo";
-    static constexpr const char* PlayerTemplate = "Services/PromoVideoRoot";
+    static constexpr const char* ResourcePath = "VarnoCrossPromo";
+    static constexpr const char* PlayerTemplate = "PromoVideoRoot";
     static constexpr const char* RequestsKey = "requests";
     static constexpr const char* ViewsKey = "adViews";
     static constexpr const char* SeenKey = "seen";

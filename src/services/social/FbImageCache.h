@@ -1,5 +1,5 @@
 /// Pictures for the golden board: social-profile pictures by user id, at most the five most
-/// recently used, and the fallback pictures of "Services/liituTauluImagesFakeCache" for when the
+/// recently used, and the fallback pictures of "liituTauluImagesFakeCache" for when the
 /// cache holds none. Nothing in the game caches a profile picture yet, so boards show fallbacks.
 #pragma once
 
@@ -21,7 +21,7 @@ public:
     using Picture = std::shared_ptr<engine::Texture>;
     /// When an id was last stored or fetched; the count orders equal clock readings.
     using UseTime = std::pair<std::chrono::system_clock::time_point, uint64_t>;
-    static constexpr const char* FallbackFolder = "Services/liituTauluImagesFakeCache";
+    static constexpr const char* FallbackFolder = "liituTauluImagesFakeCache";
     static constexpr size_t max = 5;
 
     static void cacheTexture(const std::string& _id, Picture _texture);

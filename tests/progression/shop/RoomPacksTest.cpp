@@ -2,6 +2,7 @@
 // the selected packs reaching the room chain.
 #include "ShopFixture.h"
 #include "engine/widgets/UILabel.h"
+#include "engine/widgets/Widgets.h"
 #include "progression/roompacks/RoomPackView.h"
 #include "progression/shop/GearShopCanvas.h"
 #include "world/rooms/Room.h"
@@ -34,7 +35,32 @@ protected:
         GearShopTabs::instance->roomsTab->UI_OnPress();
         run(0.1f);
     }
+    /// A finger down and up on the middle of the named object, as the screen shows it.
+    void touch(const std::string& name) {
+        run(FrameSeconds); // drawn once, so the screen knows where it is
+        for (const auto& t : engine::Widgets::current().tappables())
+            if (t.name == name) {
+                engine::Input::beginFrame();
+                engine::Input::touchDown(0, t.screenCenter);
+                game->frame(FrameSeconds, false);
+                engine::Input::beginFrame();
+                engine::Input::touchUp(0);
+                game->frame(FrameSeconds, false);
+                return;
+            }
+        ADD_FAILURE() << "nothing named " << name << " to touch";
+    }
 };
+
+TEST_F(RoomPacks, ATouchOnAPackSwitchesItOnceAndALockAnswersOnce) {
+    startGame(3, 0);
+    openRoomsTab();
+    touch("PackStaffRoom");
+    EXPECT_TRUE(button("PackStaffRoom").isToggled()) << "one touch, one switch";
+    EXPECT_EQ(std::count(heard().played.begin(), heard().played.end(), "ButtonPress"), 1);
+    touch("Cover");
+    EXPECT_EQ(std::count(heard().effectSounds.begin(), heard().effectSounds.end(), "ButtonLocked"), 1);
+}
 
 TEST_F(RoomPacks, AFreshStoreOwnsTheFreePacksSwitchedOffAndLocksTheRest) {
     startGame();

@@ -1,0 +1,51 @@
+/// Dresses the menu avatar in the worn outfit: swaps his big head for the outfit's (hair, beard,
+/// wreath) and names the glasses he puts on at the next menu entry or exit. It follows every
+/// change of outfit while he stands; when he goes, the outfit state is let go with him. The
+/// avatar's heads are Rufus's own shape, so Rufus wears them in the rounds too.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "progression/avatar/AvatarAccessoryModule.h"
+#include "progression/outfits/CharacterOutfit.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Mesh;
+class MeshRenderer;
+} // namespace engine
+
+class AvatarOutfit_ROVAN : public engine::Component {
+public:
+    static AvatarOutfit_ROVAN* instance() { return s_instance.get(); }
+    /// The glasses of the worn outfit, set with the head.
+    static EyewearType eyewear() { return s_eyewear; }
+
+    /// Refreshes the one avatar's head, if he stands.
+    static void refreshOutfit();
+    /// The headwear template Rufus wears in the rounds: the Nerd's cap, else none.
+    static std::string_view getCurrentHeadwearPrefabNameForCharacter();
+
+    /// The head mesh and glasses of the worn outfit.
+    void refreshOutfitMesh();
+    /// The head of an outfit on this avatar; none for `DEFAULT` or an unset field.
+    std::shared_ptr<engine::Mesh> headFor(CharacterOutfit _outfit) const;
+    /// The head of an outfit as the avatar's template gives it, without making an avatar.
+    static std::shared_ptr<engine::Mesh> headOfTemplate(CharacterOutfit _outfit);
+
+    void describe(engine::Fields& f) override;
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    static constexpr std::string_view NerdHeadwear = "RapperCap";
+    static constexpr std::string_view AvatarTemplate = "T3DRaw/Avatar";
+
+    std::shared_ptr<engine::Mesh> BigHead_Nerd, BigHead_Jock, BigHead_Punk, BigHead_Teacher, BigHead_Disco,
+        BigHead_Zeus;
+    engine::Ref<engine::MeshRenderer> BigGiantHead;
+
+    static inline engine::Ref<AvatarOutfit_ROVAN> s_instance;
+    static inline EyewearType s_eyewear = EyewearType::DEFAULT;
+};
