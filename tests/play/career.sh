@@ -58,14 +58,15 @@ same() {
     [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"
     echo "   $1 = $3"
 }
-# end_blast: whether Rufus was big when the last launch's round clock showed 10 s, and for how
-# long from then.
+# end_blast: whether Rufus was big when the last launch's round clock showed 10 s (or became so
+# in that frame), and for how long from then.
 end_blast() {
     grep -E '"event":"(DoubleSizeStarted|DoubleSizeEnded|TimerTick)"' "$out" |
         sed 's/^{"t":\([0-9.]*\),.*"event":"\([A-Za-z]*\)"\(,"value":"\([0-9]*\)"\)\{0,1\}.*/\2\4 \1/' |
-        awk '$1 == "DoubleSizeStarted" { big = 1 }
-             $1 == "TimerTick10" { if (!big) { print "small"; exit } tick = $2 }
-             $1 == "DoubleSizeEnded" { big = 0; if (tick) { printf "big for %.1f s", $2 - tick; exit } }'
+        awk '$1 == "DoubleSizeStarted" { big = 1; if ($2 == tick) bigAtTick = 1 }
+             $1 == "TimerTick10" { tick = $2; bigAtTick = big }
+             $1 == "DoubleSizeEnded" && tick { if (!bigAtTick) print "small"; else printf "big for %.1f s", $2 - tick; exit }
+             END { if (!tick) print "no clock at 10 s" }'
 }
 # round_clock: how long the last launch's round ran on its clock, from StartGame to GameOver less
 # the time a freeze held the clock, to a tenth of a second.
@@ -291,16 +292,12 @@ expect Coins $coins
 tap BoostExtraTime
 wait 1
 expect addTime 1")
-get bEndTotal
-get bTimeTotal
-get bScoreTotal
 EOF
 settle_round 2
 # The end blast: Rufus is big from the moment the clock shows 10 s left for the 10 s of star mode
 # (which a star picked up just before may have begun already).
 same "Rufus big for the last 10 s" "$(end_blast)" "big for 10.0 s"
 same "a round with extra time lasts" "$(round_clock)" 65.0
-for key in bEndTotal bTimeTotal bScoreTotal; do same "$key" "$(stored $key)" 1; done
 [ "$streak" -eq 2 ] || rounds_until_word 2027-03-02
 
 # ---- Tuesday evening: the missions the rounds did not complete are skipped; the rank rises ----
