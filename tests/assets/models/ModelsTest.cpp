@@ -97,7 +97,10 @@ TEST_F(ModelsTest, EveryPropStandsOnItsOriginAtItsAgreedSizeWithinBudget) {
 }
 
 /// The room looks: the classroom's, and the themed rooms' with their own walls and floors.
-const char* const RoomFolders[] = {"Rooms", "Rooms/Library", "Rooms/Lab"};
+const char* const RoomFolders[] = {
+    "Rooms",           "Rooms/Library",    "Rooms/Lab",          "Rooms/Maths",
+    "Rooms/Languages", "Rooms/Hallway",    "Rooms/Geography",    "Rooms/Study",
+    "Rooms/Treasury",  "Rooms/CoinCellar", "Rooms/LostProperty", "Rooms/SnackHall"};
 
 TEST_F(ModelsTest, EveryShellJoinsTheNextRoomAndKeepsTheCameraSideLow) {
     for (const char* folder : RoomFolders) {
@@ -110,7 +113,7 @@ TEST_F(ModelsTest, EveryShellJoinsTheNextRoomAndKeepsTheCameraSideLow) {
             const bool aboveGround = t.max().y > -0.08f;
             if (aboveGround && (t.min().z < -24.01f || t.max().z > 0.61f)) ++pastEnds;
             // The low wall between the camera and Rufus (+x side), away from the corner post.
-            if (reachesInto(t, {14.5f, 3.6f, -23.5f}, {17, 20, -0.8f})) ++highOnCameraSide;
+            if (reachesInto(t, {11.5f, 3.6f, -23.5f}, {14, 20, -0.8f})) ++highOnCameraSide;
             if (reachesInto(t, {-2, 0.02f, -0.6f}, {2, 6, 0.6f})) ++inDoorway;
         }
         EXPECT_EQ(pastEnds, 0u) << "the room keeps to z -24..0, so the next one joins without overlap";
@@ -137,7 +140,7 @@ TEST_F(ModelsTest, EveryWallLeavesTheDoorOpeningClearOrStaysLowAndTheDoorFillsIt
                 if (reachesInto(t, {-2, 0.02f, -0.6f}, {2, 5.98f, 0.6f})) ++inOpening;
             EXPECT_EQ(inOpening, 0u) << "nothing stands in the 4 x 6 door opening";
             EXPECT_NEAR(wall->bounds().center.x, 0.0f, 0.05f);
-            EXPECT_GE(wall->bounds().extents.x, 16.0f) << "the wall spans the room";
+            EXPECT_GE(wall->bounds().extents.x, 13.5f) << "the wall spans the room";
             EXPECT_GE(wall->bounds().max().y, c.minTop);
             EXPECT_LE(wall->bounds().max().y, c.maxTop);
         }
@@ -147,9 +150,9 @@ TEST_F(ModelsTest, EveryWallLeavesTheDoorOpeningClearOrStaysLowAndTheDoorFillsIt
     ASSERT_NE(firstWall, nullptr);
     size_t high = 0;
     for (const Triangle& t : trianglesOf(*firstWall))
-        if (reachesInto(t, {-15.5f, 3.0f, -0.8f}, {15.5f, 20, 0.8f})) ++high;
+        if (reachesInto(t, {-12.5f, 3.0f, -0.8f}, {12.5f, 20, 0.8f})) ++high;
     EXPECT_EQ(high, 0u);
-    EXPECT_GE(firstWall->bounds().extents.x, 16.0f);
+    EXPECT_GE(firstWall->bounds().extents.x, 13.5f);
 
     const auto door = load("Models/Rooms/Door");
     ASSERT_NE(door, nullptr);

@@ -99,6 +99,16 @@ struct Stage {
         return *c;
     }
 
+    /// A camera that sees the screen in pixels, its centre at the origin.
+    Camera& screenCamera() {
+        Object* eye = Object::create("2D Camera");
+        eye->transform().setPosition({0, 0, -10});
+        auto* c = eye->addComponent<Camera>();
+        c->setProjection(Projection::Orthographic);
+        c->setOrthographicSize(Height / 2.0f);
+        return *c;
+    }
+
     MeshRenderer& place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, vec3 at,
                         float shadow) {
         Object* o = Object::create("Prop");
@@ -146,11 +156,7 @@ void Classroom(benchmark::State& state) {
 void SpriteLayer(benchmark::State& state) {
     Stage stage(true);
     if (!stage.gl) return state.SkipWithError("no GL ES 3 context");
-    Object* eye = Object::create("2D Camera");
-    eye->transform().setPosition({0, 0, -10});
-    auto* camera = eye->addComponent<Camera>();
-    camera->setProjection(Projection::Orthographic);
-    camera->setOrthographicSize(360);
+    stage.screenCamera();
     constexpr int Quads = 500;
     auto mesh = std::make_shared<Mesh>();
     mesh->markDynamic();
@@ -199,11 +205,7 @@ void Visibility(benchmark::State& state) {
 void FullScreenTriangle(benchmark::State& state) {
     Stage stage(true);
     if (!stage.gl) return state.SkipWithError("no GL ES 3 context");
-    Object* eye = Object::create("2D Camera");
-    eye->transform().setPosition({0, 0, -10});
-    auto* camera = eye->addComponent<Camera>();
-    camera->setProjection(Projection::Orthographic);
-    camera->setOrthographicSize(Height / 2.0f);
+    stage.screenCamera();
     // A triangle twice the screen's size each way covers all of it.
     auto mesh = std::make_shared<Mesh>();
     mesh->setPositions({{-Width, -Height, 0}, {-Width, 3 * Height, 0}, {3 * Width, -Height, 0}});
