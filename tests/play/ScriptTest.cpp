@@ -13,7 +13,10 @@ TEST(Script, ABadLineFailsAtOnceWithItsNumber) {
         int badLine; // 0: the script is fine
     };
     const Case cases[] = {
-        {"wait 1\n# a comment\n\nuntil EnterMenu 3\nbot on\nmonkey 2.5\ntap Play\n", 0},
+        {"wait 1\n# a comment\n\nuntil EnterMenu 3\nbot on\nmonkey 2.5\ntap Play\nexpect Coins 100\nsee "
+         "\"SKIP $200\"\n",
+         0},
+        {"get Coins\nexpect Coins\n", 2},    // expect wants a key and a value
         {"wait 1\nwiat 2\n", 2},             // unknown command
         {"wait 1\nwait\n", 2},               // too few words
         {"tap Play Now\n", 1},               // too many

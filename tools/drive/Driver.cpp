@@ -71,6 +71,15 @@ double residentMegabytes() {
     return 0;
 }
 
+/// A stored value as `expect` compares it: a number or a text as written, "null" when absent.
+std::string storedText(const std::string& key) {
+    const auto* value = engine::Stores::preferences().find(key);
+    if (!value) return "null";
+    if (const int* i = std::get_if<int>(value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(value)) return fmt::format("{:g}", *f);
+    return std::get<std::string>(*value);
+}
+
 } // namespace
 
 Driver::Driver(DriveOptions options) : m_options(std::move(options)) {}
@@ -451,6 +460,16 @@ bool Driver::execute(const Command& c) {
         frame(true);
         if (!m_game->renderer()->writeScreenshot(w[0])) return fail(c, "could not write " + w[0]);
         return true;
+    }
+    if (c.name == "expect") {
+        const std::string stored = storedText(w[0]);
+        if (stored != w[1]) return fail(c, w[0] + " is " + stored + ", not " + w[1]);
+        return true;
+    }
+    if (c.name == "see") {
+        for (const ShownText& t : ScreenReader::texts())
+            if (t.text.find(w[0]) != std::string::npos) return true;
+        return fail(c, "no text shows \"" + w[0] + "\"");
     }
     if (c.name == "get") {
         const auto* value = engine::Stores::preferences().find(w[0]);

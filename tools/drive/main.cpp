@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
   shot FILE                a PNG of the next frame
   texts, buttons           the texts that show (with x, y, w, h in viewport coordinates) and
                            the names of what can be tapped
-  get KEY, stats           a stored value; frame figures since the last stats)");
+  get KEY, stats           a stored value; frame figures since the last stats
+  expect KEY VALUE         fails the script unless the stored value is VALUE (a number or a
+                           text as written; null when the key is absent)
+  see TEXT                 fails the script unless a text that shows holds TEXT)");
     drive::DriveOptions options;
     std::string size = "1280x720";
     std::string scriptPath;

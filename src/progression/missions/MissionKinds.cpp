@@ -2,6 +2,7 @@
 
 #include "core/random/ArrayTools.h"
 #include "engine/base/Random.h"
+#include "progression/boosts/BoostSelectModule.h"
 #include "progression/daily/DailyChallengeModule.h"
 #include "progression/missions/MissionLinks.h"
 #include "round/game/GameModule.h"
@@ -415,12 +416,12 @@ void UseBoostMission::initializeDescriptions() {
 }
 
 void UseBoostMission::clear() {
-    MissionLinks::boostsArmed.remove(this, &UseBoostMission::trackEvent);
+    BoostSelectModule::activeBoostsSetEvent.remove(this, &UseBoostMission::trackEvent);
 }
 
 void UseBoostMission::resetListeners() {
     clear();
-    MissionLinks::boostsArmed.add(this, &UseBoostMission::trackEvent);
+    BoostSelectModule::activeBoostsSetEvent.add(this, &UseBoostMission::trackEvent);
 }
 
 void UseBoostMission::trackEvent(std::span<const BoostType> activeBoosts) {

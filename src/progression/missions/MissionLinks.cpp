@@ -1,30 +1,13 @@
 #include "progression/missions/MissionLinks.h"
 
-#include "core/persistence/DataKeys.h"
-#include "core/persistence/SaveManager.h"
 #include "core/timing/Timer.h"
-#include "round/game/GameModule.h"
+#include "progression/shop/WeaponManager.h"
 #include "round/scoring/CurrentWeaponName.h"
 #include "ui/banners/InGameMessage.h"
 
-#include <array>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// The boosts a round can be armed with, in the order they are reported.
-constexpr std::array<BoostType, 3> ArmableBoosts{BoostType::EndBlast, BoostType::ExtraTime,
-                                                 BoostType::ExtraMultiplier};
-
-// At the round's start the armed boosts are those whose stored state is above 0.
-void reportArmedBoosts() {
-    std::vector<BoostType> armed;
-    for (BoostType boost : ArmableBoosts)
-        if (const auto key = DataKeys::getKeyForBoostState(boost); key && SaveManager::loadValueInt(*key) > 0)
-            armed.push_back(boost);
-    MissionLinks::boostsArmed.raise(armed);
-}
 
 void runLater(MissionLinks::BannerCallback _callback) {
     if (_callback) Timer::doThisAndSelfDestruct(MissionLinks::BannerHoldSeconds, std::move(_callback));
@@ -45,8 +28,6 @@ void queueBanner(const std::string& _text, std::optional<std::string> _boxedText
 } // namespace
 
 void MissionLinks::connect() {
-    GameModule::gameStarting.remove(&reportArmedBoosts);
-    GameModule::gameStarting.add(&reportArmedBoosts);
     if (!showMessage) showMessage = &queueBanner;
 }
 
@@ -59,31 +40,8 @@ WeaponType MissionLinks::currentWeapon() {
 }
 
 std::string MissionLinks::weaponName(WeaponType _weapon) {
-    switch (_weapon) {
-    case WeaponType::Guitar:
-        return "Guitar";
-    case WeaponType::WoodenRuler:
-        return "Wooden Ruler";
-    case WeaponType::NerfBat:
-        return "Foam Bat";
-    case WeaponType::Broom:
-        return "Broom";
-    case WeaponType::HockeyStick:
-        return "Hockey Stick";
-    case WeaponType::FireAxe:
-        return "Fire Axe";
-    case WeaponType::Bat:
-        return "Baseball Bat";
-    case WeaponType::Katana:
-        return "Katana";
-    case WeaponType::Pen:
-        return "Giant Pen";
-    case WeaponType::Lightning:
-        return "Lightning Blade";
-    case WeaponType::DEFAULT:
-        break;
-    }
-    return "UNKNOWN";
+    WeaponManager::initialize();
+    return WeaponManager::getName(_weapon);
 }
 
 void MissionLinks::banner(const std::string& _text, std::optional<std::string> _boxedText, bool _useCheckmark,

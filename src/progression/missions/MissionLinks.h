@@ -1,16 +1,12 @@
-/// What the missions hear from the round and the shop, and what they ask of the menus, in one
-/// place: the boosts armed for a round, the current weapon and its display name, and the banner
-/// queue. `connect` links the boost feed to the round's start and the banners to the game's
-/// banner queue.
+/// What the missions ask of the shop and the menus, in one place: the current weapon and its
+/// display name, and the banner queue. `connect` links the banners to the game's banner queue.
 #pragma once
 
-#include "core/persistence/BoostType.h"
 #include "engine/base/Signal.h"
 #include "round/weapons/WeaponType.h"
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 class MissionLinks {
@@ -22,19 +18,16 @@ public:
     /// Seconds a banner holds the queue; the fallback banner runs its callback after them.
     static constexpr float BannerHoldSeconds = 1.3f;
 
-    /// The boosts armed for a round, once at its start; empty when none is.
-    static inline engine::Signal<std::span<const BoostType>> boostsArmed;
-
     /// Queues a banner whose callback runs when it starts to show: the game's banner queue once
     /// `connect` ran. While it is unset, `banner` shows nothing and runs the callback on a timer.
     static inline Banner showMessage;
 
-    /// Links the feeds to the game's signals; safe to call again.
+    /// Links the banners to the game's banner queue; safe to call again.
     static void connect();
 
     /// The weapon chosen in the shop.
     static WeaponType currentWeapon();
-    /// The weapon's name as the shop shows it; "UNKNOWN" for a weapon the shop does not sell.
+    /// The weapon's name as the shop's card shows it; "UNKNOWN" for a weapon the shop does not sell.
     static std::string weaponName(WeaponType _weapon);
     /// Queues the banner through `showMessage`, or, without a banner queue, runs the callback
     /// after the time a banner would hold (a missing queue never swallows a set's reward).

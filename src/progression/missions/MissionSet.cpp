@@ -10,6 +10,7 @@
 #include "progression/missions/MissionLinks.h"
 #include "progression/missions/MissionTracker.h"
 #include "progression/missions/RankScoreMultiplier.h"
+#include "progression/shop/WeaponManager.h"
 #include "toolkit/facade3d/T3D.h"
 
 #include <charconv>
@@ -55,6 +56,7 @@ bool rewardFlag(std::string_view _text) {
 
 void MissionSet::initializeMissionSet() {
     if (s_isInitialized) return;
+    WeaponManager::initialize(); // the play-with-weapon texts name the shop's weapons
     RankScoreMultiplier::load();
     MissionLinks::connect();
     const std::string stored = SaveManager::loadValueString(DataKeys::MISSIONSET_SERIALIZED_STATE);

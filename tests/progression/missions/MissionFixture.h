@@ -10,6 +10,7 @@
 #include "progression/missions/MissionLinks.h"
 #include "progression/missions/MissionSet.h"
 #include "progression/missions/MissionTracker.h"
+#include "progression/shop/WeaponManager.h"
 
 #include <optional>
 #include <set>
@@ -32,6 +33,13 @@ protected:
         CoreTest::SetUp();
         registerMissionComponents();
         SaveManager::saveValue("RoundCount", 3);
+        // The weapons a shop's cards would name; the missions take their texts from them.
+        WeaponManager::names = {{WeaponType::NerfBat, "Nerf Bat"},
+                                {WeaponType::WoodenRuler, "Wooden Ruler"},
+                                {WeaponType::Broom, "Broom"},
+                                {WeaponType::Guitar, "Guitar"},
+                                {WeaponType::FireAxe, "Fire Axe"}};
+        WeaponManager::isInitialized = true;
         MissionLinks::showMessage = [this](const std::string& text, std::optional<std::string> boxed,
                                            bool check, MissionLinks::BannerCallback callback) {
             banners.push_back({text, std::move(boxed), check, std::move(callback)});
@@ -39,6 +47,8 @@ protected:
     }
     void TearDown() override {
         MissionLinks::showMessage = {};
+        WeaponManager::names.clear();
+        WeaponManager::isInitialized = false;
         CoreTest::TearDown();
     }
 

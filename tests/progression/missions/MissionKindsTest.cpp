@@ -3,6 +3,7 @@
 #include "progression/missions/MissionKinds.h"
 
 #include "MissionFixture.h"
+#include "progression/boosts/BoostSelectModule.h"
 #include "progression/daily/DailyChallengeModule.h"
 #include "round/game/GameModule.h"
 #include "round/pickups/CoinPickups.h"
@@ -32,7 +33,7 @@ void powerup(PowerupType type) {
 }
 
 void boosts(std::vector<BoostType> armed) {
-    MissionLinks::boostsArmed.raise(armed);
+    BoostSelectModule::activeBoostsSetEvent.raise(armed);
 }
 
 TEST_F(MissionKindsTest, EachKindCountsWhatMatchesItsTargetAndStopsAtItsRequirement) {
@@ -151,15 +152,20 @@ TEST_F(MissionKindsTest, NewTrackersDrawFromTheirKindsTables) {
 
 namespace {
 
-TEST_F(MissionKindsTest, BoostMissionsCountTheBoostsArmedWhenARoundStarts) {
+// The countdown uses the armed boosts up; the missions count what it used, not what is left armed
+// by the time the round itself starts.
+TEST_F(MissionKindsTest, BoostMissionsCountTheBoostsTheCountdownUsesUp) {
     start();
+    auto* module = engine::Object::create("Boosts")->addComponent<BoostSelectModule>();
     Mission* endBlast = mission("6?00!5!1!0");
     Mission* any = mission("6?00!5!0!0");
-    GameModule::gameStarting.raise(); // nothing armed
+    module->handleEvent(PEventObject{PEvent::StartCountdown}); // nothing armed
     EXPECT_EQ(any->tracker->count(), 0);
     SaveManager::saveValue("endBlast", 1);
     SaveManager::saveValue("scoreMultiplier", 1);
+    module->handleEvent(PEventObject{PEvent::StartCountdown});
     GameModule::gameStarting.raise();
+    EXPECT_EQ(SaveManager::loadValueInt("endBlast"), 0);
     EXPECT_EQ(endBlast->tracker->count(), 1);
     EXPECT_EQ(any->tracker->count(), 2);
 }
