@@ -94,6 +94,8 @@ bool hasTouchHandler(const Object& object) {
 
 void Widgets::visit(Walk& walk, Object& object, size_t panel, float alpha, UIClip clip) {
     if (!object.activeInHierarchy()) return;
+    // A canvas inside a canvas is walked, drawn and touched by its own root alone.
+    if (&object != &walk.root.object() && object.getComponent<UIRoot>()) return;
     // Layout first: anchors move the object, grids its children, before anything reads them.
     for (const auto& c : object.components()) {
         if (!c->enabled() || c->isDestroyed()) continue;
@@ -354,9 +356,15 @@ std::vector<Widgets::ShownText> Widgets::texts() const {
         return a->cameraDepth() < b->cameraDepth();
     });
     std::vector<ShownText> shown;
+    // The canvas a widget belongs to: the nearest root above it (a canvas may hold another).
+    const auto canvasOf = [](const Object& widget) -> const UIRoot* {
+        for (const Object* o = &widget; o; o = o->parent())
+            if (const UIRoot* root = o->getComponent<UIRoot>()) return root;
+        return nullptr;
+    };
     for (const UIRoot* root : roots)
         for (const UILabel* label : root->object().getComponentsInChildren<UILabel>())
-            if (label->wasDrawn() && label->isActiveAndEnabled())
+            if (label->wasDrawn() && label->isActiveAndEnabled() && canvasOf(label->object()) == root)
                 shown.push_back({label->object().name(), label->visibleText(), label->drawnScreenRect()});
     return shown;
 }

@@ -98,6 +98,23 @@ TEST_F(DrawTest, ModelsOnCardsAreCutToTheirPanel) {
     EXPECT_EQ(model->layer(), ui.layer()) << "models under a canvas are drawn by its camera";
 }
 
+TEST_F(DrawTest, ACanvasInsideACanvasIsDrawnAndListedOnceByItsOwnRoot) {
+    UIRoot& outer = canvas("Outer");
+    sprite(outer.object(), {50, 50}, {-200, 0, 0});
+    Object* inside = Object::create("Overlays", &outer.object());
+    UIRoot& inner = *inside->addComponent<UIRoot>();
+    inner.setLayer(27);
+    inner.setCameraDepth(5);
+    label(*inside, "ONCE", {200, 0, 0});
+    shot();
+    EXPECT_EQ(outer.drawCallCount(), 1) << "the outer canvas draws its sprite, not the inner label";
+    EXPECT_EQ(inner.drawCallCount(), 1);
+    int listed = 0;
+    for (const auto& t : world->system<Widgets>()->texts())
+        listed += t.text == "ONCE";
+    EXPECT_EQ(listed, 1);
+}
+
 TEST_F(DrawTest, AWholeScreenDrawsInAHandfulOfCalls) {
     UIRoot& ui = canvas();
     for (int p = 0; p < 3; ++p) {
