@@ -36,7 +36,7 @@ TEST_F(Clock, LengthFollowsTheExtraTimeBoostAndTheTimeUpgrade) {
         int boost, upgrade, seconds;
     };
     for (const Case c : {Case{0, 0, 60}, Case{1, 0, 65}, Case{1, 2, 71}, Case{0, 1, 63}, Case{0, -5, 60},
-                         Case{0, 2147483647, 78}}) {
+                         Case{0, 2147483647, 72}}) {
         SaveManager::saveValue("addTime", c.boost);
         SaveManager::saveValue("PowTime", c.upgrade);
         EXPECT_EQ(TimerModule::getLength(), c.seconds) << c.boost << " " << c.upgrade;

@@ -4,6 +4,7 @@
 #include "progression/missions/RankScoreMultiplier.h"
 #include "round/frenzy/Frenzy.h"
 #include "round/game/GameModule.h"
+#include "round/scoring/CurrentWeaponName.h"
 #include "round/scoring/GameScores.h"
 #include "round/scoring/ScoreModule.h"
 #include "round/scoring/ScoreMultiplierModule.h"
@@ -57,6 +58,18 @@ TEST_F(Scoring, PropPointsFollowTheMultiplierAndTheirTextTheValue) {
         EXPECT_FLOAT_EQ(text.fontSize, c.size) << c.points;
         EXPECT_EQ(text.style, c.style);
         EXPECT_EQ(text.position, engine::vec3(1, 2, 3));
+    }
+}
+
+TEST_F(Scoring, TheRoundNamesTheStoredWeaponAndTheFirstOneForWhatNamesNone) {
+    struct Case {
+        const char* stored;
+        int weapon;
+    };
+    for (const Case c : {Case{"9:10", 9}, Case{"11:10", 11}, Case{"0:3", 4}, Case{"1:2", 4}, Case{"12:1", 4},
+                         Case{"x:1", 4}, Case{"", 4}, Case{"3:2:1", 4}}) {
+        SaveManager::saveValue("weapondata", c.stored);
+        EXPECT_EQ(CurrentWeaponName::type(), c.weapon) << c.stored;
     }
 }
 

@@ -21,8 +21,7 @@ std::optional<int> parseDecimal(std::string_view text) {
 } // namespace
 
 bool WeaponData::isWeapon(int _value) {
-    return _value >= static_cast<int>(WeaponType::Guitar) &&
-           _value <= static_cast<int>(WeaponType::Lightning);
+    return isWeaponType(_value);
 }
 
 void WeaponData::loadWeaponData() {

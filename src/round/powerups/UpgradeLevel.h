@@ -1,16 +1,21 @@
 /// The level the player has bought of an upgradable power-up, as the round uses it. The store can
 /// hold anything (an old save, a hand-edited file), so a negative level counts as 0 and one above
-/// the longest price list in the shop counts as that list's length: a freeze or a round clock
-/// that never ends is no reward.
+/// what the upgrades tab sells counts as its top level: a freeze or a round clock that never ends
+/// is no reward.
 #pragma once
 
+#include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 
 #include <algorithm>
 #include <string_view>
 
-inline constexpr int HIGHEST_UPGRADE_LEVEL = 6; // the longest price list of the upgrades tab
+/// The top level of each upgrade: the length of its card's price list in the upgrades tab (the
+/// shop's tests hold the two together).
+inline int highestUpgradeLevel(std::string_view _key) {
+    return _key == DataKeys::UPGRADE_TIME ? 4 : 6;
+}
 
 inline int upgradeLevel(std::string_view _key) {
-    return std::clamp(SaveManager::loadValueInt(_key), 0, HIGHEST_UPGRADE_LEVEL);
+    return std::clamp(SaveManager::loadValueInt(_key), 0, highestUpgradeLevel(_key));
 }

@@ -2,6 +2,7 @@
 
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
+#include "round/weapons/WeaponType.h"
 
 #include <array>
 #include <charconv>
@@ -27,7 +28,8 @@ int CurrentWeaponName::type() {
     if (colon != std::string::npos && stored.find(':', colon + 1) == std::string::npos) {
         int parsed = 0;
         const auto [end, error] = std::from_chars(stored.data(), stored.data() + colon, parsed);
-        if (error == std::errc{} && end == stored.data() + colon) type = parsed;
+        // As the shop reads it: a first part that names no weapon means the first weapon.
+        if (error == std::errc{} && end == stored.data() + colon && isWeaponType(parsed)) type = parsed;
     }
     return type;
 }

@@ -21,6 +21,12 @@ enum class WeaponType {
     Lightning = 11,
 };
 
+/// Whether `_value` is the number of one of the ten weapons (`DEFAULT` and 1 are none).
+constexpr bool isWeaponType(int _value) {
+    return _value >= static_cast<int>(WeaponType::Guitar) &&
+           _value <= static_cast<int>(WeaponType::Lightning);
+}
+
 template <> struct engine::EnumNames<WeaponType> {
     static constexpr std::array<std::string_view, 12> names{"DEFAULT", "",       "Guitar",      "WoodenRuler",
                                                             "NerfBat", "Broom",  "HockeyStick", "FireAxe",

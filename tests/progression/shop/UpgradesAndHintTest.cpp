@@ -1,9 +1,11 @@
 // The upgrades tab (levels read from the store each visit, bought one at a time up to the last)
 // and the hint of the visits after the tutorial round.
 #include "ShopFixture.h"
+#include "core/persistence/DataKeys.h"
 #include "engine/widgets/UILabel.h"
 #include "progression/shop/ShopTutorialView.h"
 #include "progression/shop/UpgradeView.h"
+#include "round/powerups/UpgradeLevel.h"
 
 namespace shoptest {
 namespace {
@@ -47,6 +49,14 @@ TEST_F(ShopTest, UpgradeLevelsReadAsStoredWithFaultyOnesHeldInRange) {
     upgrade(PowerupType::ExtraTime).UI_onPressed();
     EXPECT_EQ(heard().played.size(), sounds) << "a maxed card ignores presses silently";
     EXPECT_FALSE(UpgradeCard::ongoingConfirmationDialog.isOpen());
+}
+
+TEST_F(ShopTest, TheRoundTopsEachUpgradeAtTheLevelItsCardSellsUpTo) {
+    startGame();
+    for (const auto& card : UpgradeView::instance->upgrades) {
+        const std::string_view key = DataKeys::getKeyForUpgrade(card->upgradeType).value_or("");
+        EXPECT_EQ(highestUpgradeLevel(key), static_cast<int>(card->costOfLevelup.size())) << key;
+    }
 }
 
 TEST_F(ShopTest, BuyingTheLastLevelMaxesTheCardAndStoresIt) {
