@@ -54,6 +54,7 @@ void ParticleSweep::abortUnlockEffect() {
     if (!isUnlockEffectPlaying) return;
     isUnlockEffectPlaying = false;
     if (engine::MeshRenderer* renderer = materialToLerp.get()) renderer->material().setColor(unlockColor);
+    setState(previouslySetState); // what the card became during the sweep, as the sweep's end does
 }
 
 engine::Routine ParticleSweep::lerpEffects(float _duration) {

@@ -125,6 +125,7 @@ TEST_F(ShopTest, LeavingTheTabMidSweepLetsTheGlowFollowTheCardAgain) {
     weapons().hide();
     EXPECT_FALSE(sweep.isUnlockEffectPlaying);
     weapons().show();
+    EXPECT_TRUE(sweep.particleObject->activeSelf()) << "the bought ruler is chosen and glows as it";
     card(0).UI_OnPressed(); // choose the Nerf bat again: the ruler's glow goes out
     EXPECT_FALSE(sweep.particleObject->activeSelf());
     card(1).UI_OnPressed();
