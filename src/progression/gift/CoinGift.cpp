@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIWidget.h"
+#include "services/ads/VarnoAdManager.h"
 #include "toolkit/facade3d/T3D.h"
 #include "ui/back/QuitConfirmation.h"
 #include "world/effects/EffectLibrary.h"
@@ -47,6 +48,8 @@ void CoinGift::awake() {
     if (wasAudioEnabledWhenViewOpened) setGlobalVolume(0);
     if (rewardAmount < 1) rewardAmount = engine::Random::range(REWARD_MIN, REWARD_MAX + 1);
     showBox(false);
+    // With advertising off (as shipped) the ad manager shows nothing.
+    VarnoAdManager::show(AdPlacement::CoinGift, AdDisplayResult::NormalShown);
     giftHP = TapsToBreak;
     engine::Ref<CoinGift> self(this);
     Timer::doThisAndSelfDestruct(WaitBeforeTaps, [self] {
@@ -54,6 +57,7 @@ void CoinGift::awake() {
         if (!gift || gift->opened) return;
         gift->showBox(true);
         gift->clickAction = ClickAction::Break;
+        VarnoAdManager::cacheInterstitials(AdPlacement::CoinGift);
     });
 }
 
