@@ -24,6 +24,7 @@ void registerResultComponents() {
     ComponentTypes::add<ChalkboardMessage>("ChalkboardMessage");
     ComponentTypes::add<GameObjectLiitutaulu>("GameObjectLiitutaulu");
     ComponentTypes::add<GameObjectLiitauluTWITTER>("GameObjectLiitauluTWITTER");
+    ComponentTypes::add<GameObjectKultainentaulu>("GameObjectKultainentaulu");
     ComponentTypes::add<DestroyIfNoTwitter>("DestroyIfNoTwitter");
     ComponentTypes::add<ResultScoreLabel>("ResultScoreLabel");
     ComponentTypes::add<ResultCoinLabel>("ResultCoinLabel");

@@ -1,6 +1,8 @@
 // The house cross-promotion's rules: the remote settings as they arrive, the view limit and the
 // skip rule over readiness questions, a new remote version, and the video file on disk.
 #include "ServicesFixture.h"
+#include "engine/base/Log.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/Stores.h"
 #include "services/promo/AdproviderVarnoInternal.h"
 #include "services/promo/FileLoader.h"
@@ -49,7 +51,8 @@ TEST_F(CrossPromoTest, TheSkipRuleLetsEveryNthEligibleQuestionThrough) {
         {"0", {true, true, true, true}},
         {"1", {false, true, false, true}},
         {"2", {false, false, true, false, false, true}},
-        {"-3", {true, true, true}}, // a negative skip counts as none
+        {"-3", {true, true, true}},            // a negative skip counts as none
+        {"2147483647", {false, false, false}}, // the largest skip waits; its period does not wrap
     };
     for (const Case& c : cases) {
         engine::Stores::engine().deleteAll();
@@ -129,6 +132,44 @@ TEST_F(CrossPromoTest, AFailedWriteLeavesNoFileAndRaisesNothing) {
     EXPECT_EQ(raised, 1);
     loader->clearFile();
     EXPECT_FALSE(loader->hasFileLoaded());
+}
+
+/// A web client that counts what it is asked for and leaves every request under way.
+class PendingWeb final : public engine::net::WebClient {
+public:
+    struct Pending final : engine::net::WebRequest {
+        bool isDone() override { return false; }
+        const engine::net::WebResponse& response() const override { return none; }
+        void cancel() override {}
+        engine::net::WebResponse none;
+    };
+    std::shared_ptr<engine::net::WebRequest> get(std::string_view) override {
+        ++asked;
+        return std::make_shared<Pending>();
+    }
+    int asked = 0;
+};
+
+TEST_F(CrossPromoTest, ALoadWhileOneIsUnderWayOrWithoutAnAddressDoesNothing) {
+    auto web = std::make_shared<PendingWeb>();
+    ServicePlatform::setWeb(web);
+    auto* loader = engine::Object::create("Loader")->addComponent<FileLoader>();
+    loader->loadData("http://127.0.0.1/promo.mp4");
+    frames(1);
+    ASSERT_EQ(web->asked, 1);
+    int lines = 0;
+    const int sink = engine::log::addSink([&lines](engine::log::Level, std::string_view) { ++lines; });
+    loader->loadData("http://127.0.0.1/other.mp4");
+    loader->loadData("");
+    frames(2);
+    engine::log::removeSink(sink);
+    EXPECT_EQ(web->asked, 1) << "one download at a time";
+    EXPECT_EQ(lines, 0);
+
+    auto* idle = engine::Object::create("IdleLoader")->addComponent<FileLoader>();
+    idle->loadData("");
+    frames(1);
+    EXPECT_EQ(web->asked, 1) << "no address, no download";
 }
 
 TEST_F(CrossPromoTest, WithoutItsTemplateTheServiceIsNeverReadyAndLoadsNothing) {

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(server->running());
 
         engine::net::CurlWebClient::Options options;
-        options.timeout = 5s;
+        options.stallTimeout = 5s;
         installOnlineServices(server->url("/files/settings.json"), options);
     }
     void TearDown() override {

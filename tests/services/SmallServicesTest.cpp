@@ -2,7 +2,12 @@
 // screenshot request, the API level, store links, and the sound around a network video advert.
 #include "ServicesFixture.h"
 #include "core/persistence/SaveManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/UILabel.h"
 #include "services/ads/AdServiceVideoMulti.h"
 #include "services/platform/ExternalLink.h"
 #include "services/platform/ServiceSettings.h"
@@ -11,6 +16,9 @@
 #include "services/social/FbImageCache.h"
 #include "services/social/ScreenshotModule.h"
 #include "ui/banners/InGameMessage.h"
+#include "ui/chalkboard/ChalkBoards.h"
+
+#include <set>
 
 namespace servicestest {
 namespace {
@@ -71,9 +79,55 @@ TEST_F(SmallServicesTest, ARandomPictureComesFromTheCacheElseTheFallbacks) {
     EXPECT_EQ(FbImageCache::fallbackCount(), 3u) << "logging out brings the fallbacks back";
 }
 
+TEST_F(SmallServicesTest, TheFallbackFolderIsReadOnceUntilUnloaded) {
+    const auto folder = resources() / FbImageCache::FallbackFolder;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::Image(2, 2).writePng(folder / "a.png"));
+    FbImageCache::loadFakeCache();
+    ASSERT_EQ(FbImageCache::fallbackCount(), 1u);
+    ASSERT_TRUE(engine::Image(2, 2).writePng(folder / "b.png"));
+    FbImageCache::loadFakeCache();
+    EXPECT_EQ(FbImageCache::fallbackCount(), 1u) << "a second load reads nothing";
+    FbImageCache::unloadFakeCache();
+    FbImageCache::loadFakeCache();
+    EXPECT_EQ(FbImageCache::fallbackCount(), 2u);
+}
+
+TEST_F(SmallServicesTest, TheGoldenBoardShowsAFallbackPictureElseKeepsItsOwn) {
+    const Picture own = picture();
+    const auto board = [&own] {
+        engine::Object* object = engine::Object::create("GoldenBoard");
+        auto* renderer = object->addComponent<engine::MeshRenderer>();
+        renderer->setTexture(own);
+        object->addComponent<GameObjectKultainentaulu>()->FB_taulu = renderer;
+        return renderer;
+    };
+    engine::MeshRenderer* bare = board();
+    frames(1);
+    EXPECT_EQ(bare->material().mainTexture(), own) << "no pictures at all";
+
+    useGameContent();
+    FbImageCache::loadFakeCache();
+    std::set<Picture> fallbacks;
+    for (int i = 0; i < 200; ++i)
+        fallbacks.insert(FbImageCache::getRandom());
+    ASSERT_EQ(fallbacks.size(), 3u);
+    engine::MeshRenderer* shown = board();
+    frames(1);
+    EXPECT_TRUE(fallbacks.contains(shown->material().mainTexture()));
+    EXPECT_EQ(bare->material().mainTexture(), own) << "a board that started earlier stays as it was";
+}
+
 TEST_F(SmallServicesTest, TheLoginRewardIsPaidOnceWhenItsBannerShows) {
     makeController();
-    engine::Object::create("Banner")->addComponent<InGameMessage>();
+    engine::Object* bannerObject = engine::Object::create("Banner");
+    auto* banner = bannerObject->addComponent<InGameMessage>();
+    banner->Message_label_long =
+        engine::Object::create("Text", bannerObject)->addComponent<engine::UILabel>();
+    std::vector<std::string> warnings;
+    const int sink = engine::log::addSink([&warnings](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(text);
+    });
     auto& coins = probe("coins");
     int paid = 0;
     int payments = 0;
@@ -88,8 +142,15 @@ TEST_F(SmallServicesTest, TheLoginRewardIsPaidOnceWhenItsBannerShows) {
     EXPECT_TRUE(SaveManager::loadValueBool("fbLoginOneTime")) << "stored before a second login arrives";
     Kelvane::dispatchEvent(PEventObject(PEvent::LoggedinToFacebook));
     timeWhen([] { return engine::Time::time() > 4; });
+    engine::log::removeSink(sink);
     EXPECT_EQ(payments, 1);
     EXPECT_EQ(paid, FacebookRewardModule::rewardAmount);
+    EXPECT_EQ(banner->Message_label_long->text(), "Facebook login \n$500 BONUS");
+    // This world has no prefabs, so the coin rain it asks for shows as a missing one, once.
+    EXPECT_EQ(
+        std::count_if(warnings.begin(), warnings.end(),
+                      [](const std::string& line) { return line.find("\"CoinRain\"") != std::string::npos; }),
+        1);
 
     Kelvane::dispatchEvent(PEventObject(PEvent::LoggedinToFacebook));
     timeWhen([] { return engine::Time::time() > 8; });
@@ -133,7 +194,8 @@ TEST_F(SmallServicesTest, OnlyWebAndStoreLinksAreOpened) {
     EXPECT_FALSE(ExternalLink::open("file:///etc/passwd"));
 }
 
-/// A video-ad network that is ready and hands back the result the test chose.
+/// A video-ad network that is ready and hands back the result the test chose, at once or, when
+/// asked to answer later, whenever the test calls the kept answer.
 class ScriptedNetwork final : public VideoAdNetwork {
 public:
     void initialise(std::string_view id) override { gameId = std::string(id); }
@@ -141,13 +203,23 @@ public:
     bool isReady() const override { return true; }
     void show(ResultCallback onResult) override {
         muteWhilePlaying = SaveManager::loadValueBool("AudioMute");
-        onResult(result);
+        if (answerLater)
+            kept = std::move(onResult);
+        else
+            onResult(result);
     }
+    bool answerLater = false;
+    ResultCallback kept;
     std::string gameId;
     bool debug = true;
     VideoAdResult result = VideoAdResult::Finished;
     bool muteWhilePlaying = false;
 };
+
+TEST_F(SmallServicesTest, TheShippedServiceSettingsNameTheGameOnTheVideoNetwork) {
+    useGameContent();
+    EXPECT_EQ(ServiceSettings::get().gameId, "4802951");
+}
 
 TEST_F(SmallServicesTest, ANetworkVideoMutesTheGameAndGivesBackWhatWasThere) {
     write("Services/ServiceSettings.yaml",
@@ -174,6 +246,24 @@ TEST_F(SmallServicesTest, ANetworkVideoMutesTheGameAndGivesBackWhatWasThere) {
         EXPECT_TRUE(network->muteWhilePlaying) << "silent while the video plays";
         EXPECT_EQ(SaveManager::loadValueBool("AudioMute"), c.mutedBefore) << static_cast<int>(c.result);
     }
+}
+
+TEST_F(SmallServicesTest, AVideoAnswerAfterTheServiceIsGoneDoesNothing) {
+    makeController();
+    auto network = std::make_shared<ScriptedNetwork>();
+    network->answerLater = true;
+    ServicePlatform::setVideoAds(network);
+    probe("seen");
+    SaveManager::saveValue("AudioMute", false);
+    {
+        AdServiceVideoMulti service;
+        service.showAd(AdPlacement::CoinGift);
+    }
+    ASSERT_TRUE(network->kept);
+    network->kept(VideoAdResult::Finished);
+    const auto events = seenBy("seen");
+    EXPECT_EQ(std::count(events.begin(), events.end(), PEvent::ToggleAudioOff), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), PEvent::ToggleAudioOn), 0) << "nobody to give it back";
 }
 
 } // namespace

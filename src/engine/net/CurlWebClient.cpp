@@ -1,5 +1,6 @@
 #include "engine/net/CurlWebClient.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <map>
@@ -111,21 +112,32 @@ bool CurlRequest::start(std::string_view url, const CurlWebClient::Options& opti
         return false;
     }
     const std::string address(url);
-    curl_easy_setopt(m_easy, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, CurlWebClient::MaxRedirects);
-    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
-    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L); // time-outs must not raise signals in the game
-    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &CurlRequest::onBody);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
-    return true;
+    const long stallSeconds = std::max(1L, static_cast<long>(options.stallTimeout.count()));
+    // Every option counts: a transfer that could not be kept to the web, or whose certificate
+    // would go unchecked, must not go ahead.
+    const auto set = [this](CURLoption option, const char* what, auto value) {
+        const CURLcode code = curl_easy_setopt(m_easy, option, value);
+        if (code == CURLE_OK) return true;
+        finish(false,
+               fmt::format("the transfer could not be set up ({}: {})", what, curl_easy_strerror(code)));
+        return false;
+    };
+    return set(CURLOPT_URL, "address", address.c_str()) &&
+           set(CURLOPT_PROTOCOLS_STR, "protocols", "http,https") &&
+           set(CURLOPT_REDIR_PROTOCOLS_STR, "redirect protocols", "http,https") &&
+           set(CURLOPT_FOLLOWLOCATION, "redirects", 1L) &&
+           set(CURLOPT_MAXREDIRS, "redirect count", CurlWebClient::MaxRedirects) &&
+           set(CURLOPT_SSL_VERIFYPEER, "certificate check", 1L) &&
+           set(CURLOPT_SSL_VERIFYHOST, "host name check", 2L) &&
+           set(CURLOPT_CONNECTTIMEOUT_MS, "connect time-out",
+               static_cast<long>(options.connectTimeout.count())) &&
+           set(CURLOPT_LOW_SPEED_LIMIT, "stall speed", options.minimumBytesPerSecond) &&
+           set(CURLOPT_LOW_SPEED_TIME, "stall time-out", stallSeconds) &&
+           set(CURLOPT_NOSIGNAL, "no signals", 1L) && // time-outs must not raise signals in the game
+           set(CURLOPT_ERRORBUFFER, "error text", static_cast<char*>(m_errorText)) &&
+           set(CURLOPT_WRITEFUNCTION, "body writer", &CurlRequest::onBody) &&
+           set(CURLOPT_WRITEDATA, "body target", static_cast<void*>(this)) &&
+           set(CURLOPT_PRIVATE, "request", static_cast<void*>(this));
 }
 
 } // namespace
@@ -174,12 +186,13 @@ std::shared_ptr<WebRequest> CurlWebClient::get(std::string_view url) {
         refused.error = fmt::format("only http and https addresses are fetched, not '{}'", url);
         return std::make_shared<FinishedWebRequest>(std::move(refused));
     }
-    auto request = std::make_shared<CurlRequest>(m_multi, m_options.maxBodyBytes);
-    if (!m_multi->handle || !request->start(url, m_options)) {
+    if (!m_multi->handle) {
         WebResponse failed;
         failed.error = "no transfer could be made";
         return std::make_shared<FinishedWebRequest>(std::move(failed));
     }
+    auto request = std::make_shared<CurlRequest>(m_multi, m_options.maxBodyBytes);
+    if (!request->start(url, m_options)) return request; // already over, with the reason
     m_multi->transfers[request->easy()] = request;
     curl_multi_add_handle(m_multi->handle, request->easy());
     return request;

@@ -3,8 +3,11 @@
 /// so a frame never waits on the network.
 ///
 /// Only http and https are fetched, redirects included (at most `MaxRedirects`); certificates
-/// and host names are checked; a transfer that takes longer than `timeout` fails. A body cut
-/// short of its announced length, a status of 400 or more and a body over `maxBodyBytes` fail too.
+/// and host names are checked, and a request whose safety options curl refuses fails at once
+/// with the reason. A connection not made within `connectTimeout` fails, and so does a transfer
+/// that stalls: one moving fewer than `minimumBytesPerSecond` for `stallTimeout`. A long transfer
+/// that keeps moving has no time limit, so a video arrives over a slow line. A body cut short of
+/// its announced length, a status of 400 or more and a body over `maxBodyBytes` fail too.
 #pragma once
 
 #include "engine/net/WebClient.h"
@@ -18,7 +21,9 @@ namespace engine::net {
 class CurlWebClient final : public WebClient {
 public:
     struct Options {
-        std::chrono::milliseconds timeout{20000};
+        /// Counted by curl in whole seconds; 1 s at the least.
+        std::chrono::seconds stallTimeout{20};
+        long minimumBytesPerSecond = 100;
         std::chrono::milliseconds connectTimeout{8000};
         size_t maxBodyBytes = size_t{64} << 20;
     };

@@ -21,29 +21,29 @@ void JsonRemoteSettings::poll() {
     if (m_request && m_request->response().succeeded) {
         const auto& body = m_request->response().body;
         auto values = parseObject(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
-        if (!values.empty()) m_values = std::move(values);
+        if (values) m_values = std::move(*values);
     }
     m_request.reset();
     m_answered = true;
     std::exchange(m_completed, {})();
 }
 
-std::map<std::string, std::string, std::less<>> JsonRemoteSettings::parseObject(std::string_view json) {
-    std::map<std::string, std::string, std::less<>> values;
+std::optional<JsonRemoteSettings::Values> JsonRemoteSettings::parseObject(std::string_view json) {
     // JSON is read with the YAML parser, which takes it as flow style; only an object counts.
     const auto first = json.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || json[first] != '{') return values;
+    if (first == std::string_view::npos || json[first] != '{') return std::nullopt;
     try {
         const YAML::Node root = YAML::Load(std::string(json));
-        if (!root.IsMap()) return values;
+        if (!root.IsMap()) return std::nullopt;
+        Values values;
         for (const auto& member : root) {
             if (!member.first.IsScalar() || !member.second.IsScalar()) continue;
             values[member.first.Scalar()] = member.second.Scalar();
         }
+        return values;
     } catch (const YAML::Exception&) {
-        values.clear();
+        return std::nullopt;
     }
-    return values;
 }
 
 bool JsonRemoteSettings::getBool(std::string_view key, bool missing) const {

@@ -1,6 +1,7 @@
 /// Remote settings read from a JSON object at a web address: `{"maxViews": 3, "androidEnabled":
-/// true, ...}`. A fetch that fails, or a body that is not a JSON object, is still an answer and
-/// leaves the values as they were, so every read then gives its default.
+/// true, ...}`. Each JSON object that arrives replaces the values, an empty one `{}` too. A fetch
+/// that fails, or a body that is not a JSON object, is still an answer and leaves the values as
+/// they were (before any object arrived, every read gives its default).
 #pragma once
 
 #include "engine/net/RemoteSettings.h"
@@ -8,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::net {
@@ -24,15 +26,17 @@ public:
     int getInt(std::string_view key, int missing) const override;
     std::string getString(std::string_view key, std::string_view missing) const override;
 
-    /// The values of a JSON object's scalar members, as their text; nothing for any other text.
-    static std::map<std::string, std::string, std::less<>> parseObject(std::string_view json);
+    using Values = std::map<std::string, std::string, std::less<>>;
+    /// The values of a JSON object's scalar members, as their text; none at all for any text
+    /// that is not a JSON object.
+    static std::optional<Values> parseObject(std::string_view json);
 
 private:
     std::shared_ptr<WebClient> m_client;
     std::string m_address;
     std::shared_ptr<WebRequest> m_request;
     Completed m_completed;
-    std::map<std::string, std::string, std::less<>> m_values;
+    Values m_values;
     bool m_answered = false;
 };
 

@@ -25,7 +25,10 @@ void AdServiceVideoMulti::cacheAd(AdPlacement) {}
 
 void AdServiceVideoMulti::showAd(AdPlacement) {
     onVideoStarted();
-    ServicePlatform::videoAds().show([this](VideoAdResult result) { adResult(result); });
+    // The network may answer after this service is gone; then the answer is dropped.
+    ServicePlatform::videoAds().show([this, alive = std::weak_ptr<bool>(m_alive)](VideoAdResult result) {
+        if (!alive.expired()) adResult(result);
+    });
 }
 
 void AdServiceVideoMulti::onVideoStarted() {

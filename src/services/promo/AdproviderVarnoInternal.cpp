@@ -6,6 +6,8 @@
 #include "services/promo/FileLoader.h"
 #include "services/promo/RemoteSettingsStuff.h"
 
+#include <cstdint>
+
 void AdproviderVarnoInternal::awake() {
     settingsLoader = object().addComponent<RemoteSettingsStuff>();
     fileLoader = object().addComponent<FileLoader>();
@@ -45,7 +47,8 @@ bool AdproviderVarnoInternal::hasAdReady() {
         return false;
     requestCount += 1;
     engine::Stores::engine().setInt(RequestsKey, requestCount);
-    return requestCount % (settingsLoader->skipAdsMod + 1) == 0;
+    // In 64 bits: a remote skip of INT_MAX must not wrap the period round to a negative one.
+    return requestCount % (static_cast<int64_t>(settingsLoader->skipAdsMod) + 1) == 0;
 }
 
 void AdproviderVarnoInternal::showAd() {

@@ -1,7 +1,9 @@
 #include "ui/chalkboard/ChalkBoards.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/UILabel.h"
+#include "services/social/FbImageCache.h"
 #include "ui/chalkboard/LiituTauluString.h"
 
 using namespace engine;
@@ -41,6 +43,15 @@ void GameObjectLiitauluTWITTER::start() {
 
 void GameObjectLiitauluTWITTER::describe(Fields& f) {
     f.add("UpperCaseLetters_BOOL", UpperCaseLetters_BOOL).add("ChalkLabel", ChalkLabel);
+}
+
+void GameObjectKultainentaulu::start() {
+    if (!FB_taulu) return;
+    if (FbImageCache::Picture picture = FbImageCache::getRandom()) FB_taulu->setTexture(std::move(picture));
+}
+
+void GameObjectKultainentaulu::describe(Fields& f) {
+    f.add("FB_taulu", FB_taulu);
 }
 
 void DestroyIfNoTwitter::start() {

@@ -1,6 +1,7 @@
 /// The small components that put the chalkboard texts on the boards of a room when they start:
-/// a tip, a joke or nothing by choice; a share text; and the remover of objects that only make
-/// sense with fetched share messages (which this game never fetches).
+/// a tip, a joke or nothing by choice; a share text; a classmate's picture on the golden board;
+/// and the remover of objects that only make sense with fetched share messages (which this game
+/// never fetches).
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,8 +12,9 @@
 #include <string_view>
 
 namespace engine {
+class MeshRenderer;
 class UILabel;
-}
+} // namespace engine
 
 enum class ContenSelection { randomTexts = 0, tips = 1, twitter = 2 };
 template <> struct engine::EnumNames<ContenSelection> {
@@ -48,6 +50,17 @@ class GameObjectLiitauluTWITTER : public engine::Component {
 public:
     bool UpperCaseLetters_BOOL = false; // scene data only
     engine::Ref<engine::UILabel> ChalkLabel;
+
+    void start() override;
+    void describe(engine::Fields& f) override;
+};
+
+/// The golden board: shows a random picture of the social-image cache on its renderer's own
+/// material (a fallback picture, as nothing caches profile pictures); without one it keeps the
+/// picture it was made with.
+class GameObjectKultainentaulu : public engine::Component {
+public:
+    engine::Ref<engine::MeshRenderer> FB_taulu;
 
     void start() override;
     void describe(engine::Fields& f) override;

@@ -6,6 +6,7 @@
 #include "engine/net/JsonRemoteSettings.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -61,7 +62,7 @@ TEST_F(WebClientTest, AWholeBodyArrivesAlsoThroughARedirect) {
 
 TEST_F(WebClientTest, FaultsFailWithNoBodyAndAReason) {
     engine::net::CurlWebClient::Options quick;
-    quick.timeout = 400ms;
+    quick.stallTimeout = 1s;
     engine::net::CurlWebClient client(quick);
     struct Case {
         const char* what;
@@ -73,7 +74,8 @@ TEST_F(WebClientTest, FaultsFailWithNoBodyAndAReason) {
         {"missing file", server->url("/files/none.txt"), 404},
         {"body cut short", server->url("/cut/hello.txt"), 200},
         {"redirect off the web", server->url("/redirect-ftp"), 302},
-        {"too slow", server->url("/slow"), 0},
+        {"no answer", server->url("/slow"), 0},
+        {"stalls mid-body", server->url("/stall"), 200},
     };
     for (const Case& c : cases) {
         auto request = client.get(c.url);
@@ -83,6 +85,42 @@ TEST_F(WebClientTest, FaultsFailWithNoBodyAndAReason) {
         EXPECT_FALSE(response.error.empty()) << c.what;
         EXPECT_EQ(response.status, c.status) << c.what;
     }
+}
+
+TEST_F(WebClientTest, ASlowButSteadyBodyIsNotCutOff) {
+    engine::net::CurlWebClient::Options quick;
+    quick.stallTimeout = 1s;
+    quick.minimumBytesPerSecond = 1;
+    engine::net::CurlWebClient client(quick);
+    auto request = client.get(server->url("/trickle")); // 2 s, twice the stall time-out
+    const auto& response = finish(*request);
+    EXPECT_TRUE(response.succeeded) << response.error;
+    EXPECT_EQ(response.body.size(), 20u);
+}
+
+TEST_F(WebClientTest, ARequestCurlCannotSetUpFailsAtOnceWithTheReason) {
+    engine::net::CurlWebClient client;
+    auto request = client.get("http://127.0.0.1/" + std::string(9'000'000, 'a')); // over curl's 8 MB
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FALSE(request->response().succeeded);
+    EXPECT_NE(request->response().error.find("address"), std::string::npos) << request->response().error;
+    EXPECT_EQ(client.activeTransfers(), 0u);
+}
+
+TEST_F(WebClientTest, AServerWithAnUntrustedCertificateIsRefused) {
+    const auto certificate = folder / "cert.pem", key = folder / "key.pem";
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                             "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                             key.string() + " -out " + certificate.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl makes the test's own certificate";
+    nettest::LoopbackServer secure(folder, certificate, key);
+    ASSERT_TRUE(secure.running());
+    engine::net::CurlWebClient client;
+    auto request = client.get(secure.url("/files/hello.txt"));
+    const auto& response = finish(*request);
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
 }
 
 TEST_F(WebClientTest, OnlyWebAddressesAreFetched) {
@@ -156,13 +194,36 @@ TEST_F(WebClientTest, AFailedFetchIsStillAnAnswer) {
 
 TEST(JsonSettings, OnlyTheScalarMembersOfAnObjectCount) {
     using engine::net::JsonRemoteSettings;
-    EXPECT_EQ(JsonRemoteSettings::parseObject(R"({"a": 1, "b": "two", "c": true})").size(), 3u);
+    EXPECT_EQ(JsonRemoteSettings::parseObject(R"({"a": 1, "b": "two", "c": true})")->size(), 3u);
     const auto nested = JsonRemoteSettings::parseObject(R"({"a": {"b": 1}, "c": [1, 2], "d": 4})");
-    EXPECT_EQ(nested.size(), 1u);
-    EXPECT_EQ(nested.at("d"), "4");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->size(), 1u);
+    EXPECT_EQ(nested->at("d"), "4");
+    EXPECT_TRUE(JsonRemoteSettings::parseObject(" {} ").has_value()) << "an empty object is an object";
     for (const char* garbage :
          {"", "null", "[1, 2, 3]", "<html>oops</html>", "{\"a\": 1", "\x01\x02\xff", "a: 1"})
-        EXPECT_TRUE(JsonRemoteSettings::parseObject(garbage).empty()) << garbage;
+        EXPECT_FALSE(JsonRemoteSettings::parseObject(garbage).has_value()) << garbage;
+}
+
+TEST_F(WebClientTest, EachObjectThatArrivesReplacesTheSettingsAndGarbageLeavesThem) {
+    auto client = std::make_shared<engine::net::CurlWebClient>();
+    engine::net::JsonRemoteSettings settings(client, server->url("/files/settings.json"));
+    const auto fetchWith = [&](const char* body) {
+        std::ofstream(folder / "settings.json", std::ios::trunc) << body;
+        bool answered = false;
+        settings.fetch([&] { answered = true; });
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (!answered && std::chrono::steady_clock::now() < end) {
+            settings.poll();
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(answered) << body;
+    };
+    fetchWith(R"({"maxViews": 3})");
+    fetchWith("<html>busy</html>");
+    EXPECT_EQ(settings.getInt("maxViews", 0), 3) << "garbage leaves the last settings";
+    fetchWith("{}");
+    EXPECT_EQ(settings.getInt("maxViews", 0), 0) << "an empty object takes them away";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The loopback web server of the network tests: a Python process serving one folder on
 // 127.0.0.1, started for one test and ended with it. Every test that talks to it stays on this
-// machine, and the server stops by itself after a minute should the test die first.
+// machine, and the server stops by itself after a minute should the test die first. Given a
+// certificate and its key, it speaks https.
 #pragma once
 
 #include <arpa/inet.h>
@@ -20,7 +21,10 @@ namespace nettest {
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(const std::filesystem::path& folder) {
+    explicit LoopbackServer(const std::filesystem::path& folder,
+                            const std::filesystem::path& certificate = {},
+                            const std::filesystem::path& key = {})
+        : m_scheme(certificate.empty() ? "http" : "https") {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -32,8 +36,13 @@ public:
         std::string served = folder.string();
         std::string lifetimeFlag = "--lifetime";
         std::string lifetime = "60";
-        char* arguments[] = {python.data(),       script.data(),   served.data(),
-                             lifetimeFlag.data(), lifetime.data(), nullptr};
+        std::string tlsFlag = "--tls";
+        std::string certificateFile = certificate.string();
+        std::string keyFile = key.string();
+        char* arguments[] = {python.data(),          script.data(),   served.data(),
+                             lifetimeFlag.data(),    lifetime.data(), tlsFlag.data(),
+                             certificateFile.data(), keyFile.data(),  nullptr};
+        if (certificate.empty()) arguments[5] = nullptr;
         if (posix_spawnp(&m_pid, "python3", &actions, nullptr, arguments, environ) != 0) m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
@@ -55,10 +64,11 @@ public:
 
     bool running() const { return m_port > 0; }
     std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+        return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + path;
     }
 
 private:
+    std::string m_scheme;
     pid_t m_pid = 0;
     int m_port = 0;
 };

@@ -5,10 +5,13 @@ folder and a few faulty answers, prints its port on the first line, and stops by
 
 Routes: /files/NAME (a file of the folder), /cut/NAME (announces the whole file, sends half and
 hangs up), /redirect/NAME (302 to /files/NAME), /redirect-ftp (302 to an ftp address), /slow
-(answers after 5 s); anything else is 404."""
+(answers after 5 s), /stall (announces 100 bytes, sends 10, waits 5 s, sends the rest),
+/trickle (20 bytes, one every 100 ms); anything else is 404. With --tls CERT KEY it speaks
+https with that certificate."""
 import argparse
 import http.server
 import os
+import ssl
 import sys
 import threading
 import time
@@ -20,6 +23,12 @@ def make_handler(folder):
 
         def log_message(self, *args):
             pass
+
+        def handle(self):
+            try:
+                super().handle()
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the client gave up on a slow answer, as the tests want it to
 
         def file_bytes(self, name):
             path = os.path.join(folder, os.path.basename(name))
@@ -57,6 +66,22 @@ def make_handler(folder):
                 self.answer(302, headers=[("Location", "/files/" + path[len("/redirect/"):])])
             elif path == "/redirect-ftp":
                 self.answer(302, headers=[("Location", "ftp://127.0.0.1/file")])
+            elif path == "/stall":
+                self.send_response(200)
+                self.send_header("Content-Length", "100")
+                self.end_headers()
+                self.wfile.write(b"x" * 10)
+                self.wfile.flush()
+                time.sleep(5)
+                self.wfile.write(b"x" * 90)
+            elif path == "/trickle":
+                self.send_response(200)
+                self.send_header("Content-Length", "20")
+                self.end_headers()
+                for _ in range(20):
+                    self.wfile.write(b"t")
+                    self.wfile.flush()
+                    time.sleep(0.1)
             elif path == "/slow":
                 time.sleep(5)
                 self.answer(200, b"late")
@@ -70,8 +95,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
     parser.add_argument("--lifetime", type=float, default=60)
+    parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
     args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.folder))
+    if args.tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(*args.tls)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
     print(server.server_address[1], flush=True)
     threading.Timer(args.lifetime, server.shutdown).start()
