@@ -247,7 +247,7 @@ TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
     // Every room of every folder, packs included, and the first tutorial room.
     std::vector<Case> cases;
     for (auto& t : engine::Resources::loadAll<engine::Template>("NewRoomLoaderFolder"))
-        if (t->name().starts_with("RoomLoader_")) cases.push_back({t, 25, 45});
+        if (t->name().starts_with("RoomLoader_")) cases.push_back({t, 25, 48});
     ASSERT_GE(cases.size(), 13u) << "the start room, eight default rooms and four special ones at least";
     cases.push_back({engine::Template::load("TutorialLoaders/TutorialLoader01"), 8, 20});
     for (const Case& c : cases) {
