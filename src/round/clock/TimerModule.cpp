@@ -17,7 +17,7 @@ namespace {
 
 constexpr int TickAtSeconds = 10; // the one early tick: ten seconds left
 constexpr float TimeTextSize = 0.8f;
-constexpr float TimeTextInset = 160; // 2D-layer units from the right edge to the text's centre
+constexpr float TimeTextInset = 205; // 2D-layer units from the right edge to the text's centre
 constexpr float TimeTextDrop = 10;   // 2D-layer units from the top edge
 constexpr float AnnouncementSeconds = 1;
 constexpr float TextFadeSeconds = 0.25f;
