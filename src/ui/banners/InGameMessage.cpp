@@ -22,14 +22,14 @@ void InGameMessage::ShowMessage(const std::string& _text, std::optional<std::str
         // The game's pause holds every timer; banners run on through it.
         s_queue->setGlobalPauseability(false);
     }
-    // A banner whose turn comes while the scene has none (not made yet) is skipped, but its
-    // callback still runs: the reward it pays was promised, and stored as given, when it queued.
+    // A banner whose turn comes while the scene has none (not made yet, or gone with the scene)
+    // is skipped, callback and all: a reward is paid only when its banner is seen.
     s_queue->addAction([text = _text, boxed = std::move(_boxedText), check = _useCheckmark,
                         callback = std::move(_callback)] {
-        if (InGameMessage* banner = instanceObject()) {
-            banner->MessageSetup(text, boxed, check);
-            banner->ShowMessage();
-        }
+        InGameMessage* banner = instanceObject();
+        if (!banner) return;
+        banner->MessageSetup(text, boxed, check);
+        banner->ShowMessage();
         if (callback) callback();
     });
     s_queue->addDelay(SHOW_TIME + VIEW_TIME);

@@ -115,11 +115,10 @@ TEST_F(Banner, ATurnWithoutABannerIsSkippedAndTheQueueGoesOn) {
     frames(120); // the old queue's turn would have come: nothing may run
     EXPECT_EQ(paid.size(), 1u);
 
-    // A request with no banner in the scene at all: no crash, and the reward is still paid (it
-    // was stored as given when it queued), with nothing left waiting.
+    // A request with no banner in the scene at all: no crash, no payment, nothing left waiting.
     InGameMessage::ShowMessage("ORPHAN", std::nullopt, false, note(paid));
     frames(120);
-    EXPECT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid.size(), 1u);
     ASSERT_NE(InGameMessage::queue(), nullptr);
     EXPECT_FALSE(InGameMessage::queue()->isWaiting());
 }
