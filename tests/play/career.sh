@@ -4,8 +4,9 @@
 # with Cancel, the back key and too few coins changing nothing; the three boosts armed and seen at
 # work in the next round; missions completed and skipped until the rank multiplier rises; daily
 # words completed on consecutive days and then a missed day that breaks the streak. The balance is
-# worked out here from what each step says it costs or pays, and checked after every step. The
-# one value written into the store by hand is the savings the player starts the week with.
+# worked out here from what each step says it costs or pays (a round from the coins it reported),
+# and checked after every step. The one value written into the store by hand is the savings the
+# player starts the week with.
 #
 # career.sh DRIVE
 set -u
@@ -45,6 +46,19 @@ at() {
     local pattern="\"event\":\"$1\""
     [ $# -gt 1 ] && pattern="$pattern,\"value\":\"$2\""
     grep -m1 "$pattern" "$out" | sed 's/^{"t":\([0-9.]*\),.*/\1/'
+}
+# round_coins: the coins the last launch's round reported from its start to the end of its clock,
+# every receipt of the round (its pickups and anything paid while it ran).
+round_coins() {
+    awk '/"event":"StartGame"/ { sum = 0; on = 1 }
+         on && /"event":"CoinsReceived"/ { v = $0; sub(/.*"value":"/, "", v); sub(/".*/, "", v); sum += v }
+         on && /"event":"GameOver"/ { print sum; exit }' "$out"
+}
+# receipts FROM TO: the CoinsReceived values between the first FROM and the first TO after it.
+receipts() {
+    awk -v from="\"event\":\"$1\"" -v to="\"event\":\"$2\"" \
+        'index($0, from) { on = 1 } on && index($0, to) { exit }
+         on && /"event":"CoinsReceived"/ { v = $0; sub(/.*"value":"/, "", v); sub(/".*/, "", v); print v }' "$out"
 }
 # count EVENT: how often it came in the last launch.
 count() { grep -c "\"event\":\"$1\"" "$out"; }
@@ -91,16 +105,19 @@ daily_prices=(100 200 300 400 500)
 # picked up in it, and the boosts used up.
 settle_round() {
     local banked gained reward=0
-    banked=$(stored LastCoins)
+    [ -n "$(at GameOver)" ] || fail "the round did not end"
+    banked=$(round_coins)
     gained=$(stored dc_cumulative)
     if [ "$gained" -eq $((streak + 1)) ]; then
         reward=${daily_prices[$((streak < 4 ? streak : 4))]}
         streak=$gained
         echo "   the daily word $(stored dc_word) is complete: $reward coins, $streak days in a row"
+        # Its last letter was picked up in the round, which paid the reward there and then.
+        banked=$((banked - reward))
     else
         same "days in a row" "$gained" "$streak"
     fi
-    [ -n "$(at GameOver)" ] || fail "the round did not end"
+    same "the round's coins" "$(stored LastCoins)" "$banked"
     coins=$((coins + banked + reward))
     total=$((total + banked))
     rounds=$((rounds + 1))
@@ -308,7 +325,9 @@ tap Missions
 wait 1
 buttons
 get MissionData
+get Coins
 EOF
+same Coins "$(stored Coins)" "$coins"
 mapfile -t skips < <(grep -o '"Skip[0-2]"' "$out" | tr -d '"')
 echo "   set $((sets + 1)), still to do: ${skips[*]:-nothing} ($(stored MissionData))"
 [ "$sets" -gt 0 ] || [ ${#skips[@]} -lt 3 ] || fail "no mission was completed in play"
@@ -333,11 +352,30 @@ launch 2027-03-02T19:30:00 < <(
     echo "see \"SKIP \$$((price + 10))\""
     echo "back"
     echo "wait 1"
-    round_from_menu
+    # The extra time was used this morning, so it costs now: armed, disarmed, armed again.
+    round_from_menu "texts
+tap BoostExtraTime
+wait 1
+get Coins
+tap BoostExtraTime
+wait 1
+get Coins
+tap BoostExtraTime
+wait 1
+get Coins"
 )
 coins=$((coins - price * ${#skips[@]}))
+mapfile -t boost < <(receipts EnterBoostSelection StartCountdown)
+same "what arming, disarming and arming again paid" "${#boost[@]} $((boost[0] + boost[1])) ${boost[2]}" \
+    "3 0 ${boost[0]}"
+[ "${boost[0]}" -lt 0 ] || fail "the extra time was free the second time"
+grep -qF "\"text\":\"\$$((-boost[0]))\"" "$out" || fail "no boost showed the price \$$((-boost[0]))"
+mapfile -t balances < <(all Coins | tail -4 | head -3)
+same "Coins while arming" "${balances[*]}" "$((coins + boost[0])) $coins $((coins + boost[0]))"
+coins=$((coins + boost[0]))
 sets=$((sets + 1))
 settle_round
+same "a round with extra time lasts" "$(round_clock)" 65.0
 [ "$streak" -eq 2 ] || fail "the streak moved without a word"
 
 # ---- Wednesday: the third word in a row pays 300 ----
@@ -349,12 +387,14 @@ launch 2027-03-05T09:00:00 <<EOF
 until EnterMenu 10
 wait 1
 get dc_cumulative
+get Coins
 tap DailyWord
 wait 1
 texts
 back
 wait 1
 EOF
+same Coins "$(stored Coins)" "$coins"
 same "days in a row after a day away" "$(stored dc_cumulative)" 0
 same "today's word pays" "$(grep -o '"text":"[0-9]* COINS","object":"Price"' "$out" | grep -o '[0-9]*')" 100
 echo "career: done, $rounds rounds, $coins coins, rank $((1 + sets))"

@@ -1,7 +1,9 @@
 // The coin balance: round coins counted on screen and banked only when the clock ends the round,
 // coins from outside the round, spends that never go below zero, and the balance check.
 #include "RoundFixture.h"
+#include "engine/widgets/UILabel.h"
 #include "progression/coins/CoinModule.h"
+#include "ui/coinview/CoinView.h"
 
 using namespace roundtest;
 
@@ -51,6 +53,17 @@ TEST_F(Coins, RoundCoinsReachTheBalanceAtGameOverAndCountAsTheRoundsCoins) {
     EXPECT_EQ(fanfares(), (std::vector<int>{3})) << "125 coins ask for the coin fanfare";
 }
 
+TEST_F(Coins, ARoundThatBanks124CoinsAsksForNoFanfare) {
+    listen();
+    startRound();
+    receive(124, true);
+    run(1.5f);
+    send(PEvent::GameOver);
+    run(2);
+    ASSERT_EQ(stored("LastCoins"), 124) << "the round was settled";
+    EXPECT_TRUE(fanfares().empty());
+}
+
 TEST_F(Coins, ARoundLeftFromThePauseViewBanksNothing) {
     listen();
     SaveManager::saveValue("Coins", 40);
@@ -96,6 +109,42 @@ TEST_F(Coins, SpendsStopAtZeroWhileReceiptsAreTakenAsSent) {
     SaveManager::saveValue("Coins", 100);
     EXPECT_TRUE(CoinModule::checkBalance(100));
     EXPECT_FALSE(CoinModule::checkBalance(101));
+}
+
+TEST_F(Coins, TheCounterShowsTheStoredBalanceAfterEveryChange) {
+    engine::Object* o = engine::Object::create("CoinCounter");
+    auto* view = o->addComponent<CoinView>();
+    view->coinLabel = o->addComponent<engine::UILabel>();
+    CoinView::setInstance(view);
+    SaveManager::saveValue("Coins", 1000);
+
+    send(PEvent::EnterShop);
+    EXPECT_TRUE(o->activeSelf()) << "the shop shows the balance";
+    EXPECT_EQ(view->coinLabel->text(), "1000");
+    struct Case {
+        const char* what;
+        PEvent event;
+        int amount;
+        const char* shown;
+    };
+    for (const Case c : {Case{"a purchase", PEvent::BoughtItem, 300, "700"},
+                         Case{"a mission skip", PEvent::CoinsReceived, -100, "600"},
+                         Case{"a reward", PEvent::CoinsReceived, 250, "850"},
+                         Case{"a pending weapon", PEvent::ActivateWeapon, 50, "800"}}) {
+        if (c.event == PEvent::CoinsReceived) {
+            receive(c.amount, false);
+        } else {
+            Kelvane::dispatchEvent(IntPEventObject{c.event, c.amount});
+        }
+        EXPECT_EQ(view->coinLabel->text(), c.shown) << c.what;
+    }
+    for (PEvent leave : {PEvent::EnterMenu, PEvent::EnterTutorial, PEvent::EnterGame}) {
+        send(PEvent::EnterShop);
+        send(leave);
+        EXPECT_FALSE(o->activeSelf()) << static_cast<int>(leave) << " hides the balance";
+    }
+    destroy(o);
+    frames(1);
 }
 
 } // namespace

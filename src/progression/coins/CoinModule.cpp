@@ -6,6 +6,7 @@
 #include "engine/base/Screen.h"
 #include "round/scoring/CurrentWeaponName.h"
 #include "toolkit/facade2d/T2D.h"
+#include "ui/coinview/CoinView.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,11 @@ constexpr float ResultSize = 0.55f;
 constexpr float ResultFirstWait = 0.5f;
 constexpr float ResultShowSeconds = 3;
 constexpr int ShopRollSteps = 10;
+constexpr engine::vec3 FanfarePosition{330, -15, 0};
+constexpr float FanfareSize = 0.65f;
+constexpr float FanfareSlamSoundDelay = 0.1f; // seconds after the slam starts
+constexpr float FanfareSettleSeconds = 0.5f;  // before the closing bounce
+constexpr float FanfareOutWait = 1;
 
 int balance() {
     return SaveManager::loadValueInt(DataKeys::COINS);
@@ -56,7 +62,14 @@ void CoinModule::handleEvent(const PEventObject& _thisEvent) {
         stopRoutines();
         T2D::safeDestroy(resultCoinUIText);
         break;
+    case PEvent::EnterMenu:
+    case PEvent::EnterTutorial:
+        CoinView::hide();
+        break;
     case PEvent::EnterShop:
+        CoinView::show();
+        spentMoney = 0;
+        break;
     case PEvent::EnterLevelSelection:
     case PEvent::EnterBoostSelection:
         spentMoney = 0;
@@ -67,6 +80,7 @@ void CoinModule::handleEvent(const PEventObject& _thisEvent) {
         T2D::safeDestroy(shopCoinUIText);
         break;
     case PEvent::EnterGame:
+        CoinView::hide();
         lastGameFinishedProperly = false;
         Kelvane::dispatchEvent(IntPEventObject{PEvent::SpentCoins, spentMoney});
         spentMoney = 0;
@@ -153,7 +167,7 @@ void CoinModule::addCoins(int _addition) {
 }
 
 void CoinModule::updateShop(int _newCoins) {
-    // The menus' coin counter view reads the balance itself when it is shown.
+    CoinView::setAmount(_newCoins);
     if (T2DString* text = shopCoinUIText.get()) {
         text->setText(std::to_string(_newCoins));
         text->stopRoutines();
@@ -197,4 +211,28 @@ engine::Routine CoinModule::resultIn(int _result) {
     if (T2DString* text = resultCoinUIText.get()) text->fadeIn(0);
     co_await engine::seconds(ResultShowSeconds);
     Kelvane::dispatchEvent(MessagePEventObject{PEvent::ResultLoop, "Score"});
+}
+
+void CoinModule::createShop() {
+    // The shop shows its balance through the coin counter view; it has no text of its own.
+}
+
+engine::Routine CoinModule::fanfareIn(int _result) {
+    if (Kelvane::gameMode() != GameMode::Car) {
+        T2D::safeDestroy(resultCoinUIText);
+        resultCoinUIText = T2D::createString("$" + std::to_string(_result), FanfarePosition, FanfareSize,
+                                             FAlign::CENTER, FAlign::CENTER, FontColor::Gold);
+        if (T2DString* text = resultCoinUIText.get()) text->slamInScreen();
+        dispatchDelayedEvent(FanfareSlamSoundDelay, MessagePEventObject{PEvent::EffectAudio, "SlamInScreen"});
+        co_await engine::seconds(FanfareSettleSeconds);
+        if (T2DString* text = resultCoinUIText.get()) text->bounceOnceFast(0);
+    }
+    Kelvane::dispatchEvent(PEventObject{PEvent::StopUpdatingCoins});
+}
+
+engine::Routine CoinModule::fanfareOut() {
+    co_await engine::seconds(FanfareOutWait);
+    if (T2DString* text = resultCoinUIText.get()) text->fadeOut(0);
+    co_await engine::seconds(TextFadeSeconds);
+    T2D::safeDestroy(resultCoinUIText);
 }

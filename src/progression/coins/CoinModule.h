@@ -34,6 +34,15 @@ public:
     /// Shows `_newCoins` as the balance wherever a balance is shown.
     void updateShop(int _newCoins);
 
+    /// Would make the shop's own coin text; the shop uses the coin counter view, so it makes
+    /// nothing.
+    void createShop();
+    /// Slams the round's coins in as a fanfare label (not in Car mode), then stops the coin
+    /// count. Nothing in the shipped game starts it.
+    engine::Routine fanfareIn(int _result);
+    /// Fades the fanfare label out after a second and removes it. Nothing starts it.
+    engine::Routine fanfareOut();
+
     int roundCoins() const { return currentGameCoins; }
     T2DString* counterText() const { return gameCoinText.get(); }
     T2DString* resultText() const { return resultCoinUIText.get(); }

@@ -42,12 +42,6 @@ template <class T> std::shared_ptr<T> readHead(MissionRuleType _type, std::strin
     return std::static_pointer_cast<T>(MissionTracker::defaultDeserializer(_type, _serializedData));
 }
 
-template <class E> bool isNamed(int _value) {
-    const auto& names = engine::EnumNames<E>::names;
-    return _value >= 0 && static_cast<size_t>(_value) < names.size() &&
-           !names[static_cast<size_t>(_value)].empty();
-}
-
 constexpr BreakPropsMission::PropBreakMissionVariation CumulativeRows[] = {
     {PropType::Chair, 10},
     {PropType::Chair, 20},
@@ -300,7 +294,8 @@ std::string BreakPropsMission::serialize(const MissionTracker& _mission) {
 std::shared_ptr<MissionTracker> BreakPropsMission::deserialize(std::string_view _serializedData) {
     auto tracker = readHead<BreakPropsMission>(MissionRuleType::BreakProps, _serializedData);
     const auto target = field(_serializedData, 2);
-    if (!tracker || !target || !isNamed<PropType>(*target)) return nullptr;
+    if (!tracker || !target) return nullptr;
+    // Any number: a prop kind this build does not know simply has no name in the texts.
     tracker->targetType = static_cast<PropType>(*target);
     tracker->initializeDescriptions();
     return tracker;
@@ -345,7 +340,8 @@ std::string PlayWithWeaponMission::serialize(const MissionTracker& _mission) {
 std::shared_ptr<MissionTracker> PlayWithWeaponMission::deserialize(std::string_view _serializedData) {
     auto tracker = readHead<PlayWithWeaponMission>(MissionRuleType::PlayWithWeapon, _serializedData);
     const auto target = field(_serializedData, 2);
-    if (!tracker || !target || !isNamed<WeaponType>(*target)) return nullptr;
+    if (!tracker || !target) return nullptr;
+    // Any number: a weapon the shop does not list reads "UNKNOWN".
     tracker->targetType = static_cast<WeaponType>(*target);
     tracker->initializeDescriptions();
     return tracker;

@@ -113,7 +113,7 @@ std::string MissionSet::serialize(const MissionSet& _set) {
 MissionSet* MissionSet::deserialize(std::string_view _serializedDataForMissionSet) {
     const std::vector<std::string_view> parts = split(_serializedDataForMissionSet, REWARD_SEPARATOR);
     const std::vector<std::string_view> pieces = split(parts.back(), SERIALIZATION_SEPARATOR);
-    if (pieces.size() != MISSION_AMOUNT) return nullptr;
+    // As many slots as pieces: a set stored by another build keeps its length.
     std::vector<Mission*> read(pieces.size(), nullptr);
     for (size_t i = pieces.size(); i-- > 0;) {
         read[i] = Mission::deserializeState(pieces[i]);

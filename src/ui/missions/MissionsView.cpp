@@ -78,11 +78,8 @@ void MissionsView::hide() {
 }
 
 void MissionsView::onBackButton() {
-    if (MainMenuView* menu = MainMenuView::instance()) {
-        menu->missionButtonPressed();
-        return;
-    }
-    hide();
+    // Without the main menu (opened from the pause view) the pause view's own back key closes it.
+    if (MainMenuView* menu = MainMenuView::instance()) menu->missionButtonPressed();
 }
 
 void MissionsView::updateMissionStates() {

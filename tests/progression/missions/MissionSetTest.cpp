@@ -1,6 +1,7 @@
 // The mission set: its stored form read and written, new sets, the set's reward paid once, and
 // what happens to a damaged store.
 #include "MissionFixture.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Stores.h"
 #include "progression/missions/RankScoreMultiplier.h"
 #include "round/pickups/CoinPickups.h"
@@ -63,22 +64,38 @@ TEST_F(MissionSetTest, ARewardFlagIsReadOnlyFromANonZeroNumberBeforeTheMissions)
 TEST_F(MissionSetTest, ADamagedStoreLogsAWarningAndStartsANewSet) {
     const char* damaged[] = {
         "garbage",
-        "0;9?012!100=3?10!5!6=6?00!3!1!2",  // no such kind
-        "0;0?0x!100=3?10!5!6=6?00!3!1!2",   // a count that is no number
-        "0;0?012=3?10!5!6=6?00!3!1!2",      // the required count missing
-        "0;0?012!100=3?10!5=6?00!3!1!2",    // a prop mission without its prop
-        "0;0?012!100=3?10!5!6",             // two missions
-        "0;0?012!100==6?00!3!1!2",          // an empty mission
-        "0;0?012!100=3?10!5!99=6?00!3!1!2", // no such prop
+        "0;9?012!100=3?10!5!6=6?00!3!1!2", // no such kind
+        "0;0?0x!100=3?10!5!6=6?00!3!1!2",  // a count that is no number
+        "0;0?012=3?10!5!6=6?00!3!1!2",     // the required count missing
+        "0;0?012!100=3?10!5=6?00!3!1!2",   // a prop mission without its prop
+        "0;0?012!100==6?00!3!1!2",         // an empty mission
     };
     for (const char* text : damaged) {
         EXPECT_EQ(MissionSet::deserialize(text), nullptr) << text;
     }
+    int warned = 0;
+    const int sink = engine::log::addSink([&warned](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Warning &&
+            text.find("MissionData \"garbage\"") != std::string_view::npos)
+            ++warned;
+    });
     start(damaged[0]);
+    engine::log::removeSink(sink);
+    EXPECT_EQ(warned, 1) << "one warning names the damaged store";
     ASSERT_NE(MissionSet::instanceObject(), nullptr);
     EXPECT_EQ(kinds().size(), 3u);
     EXPECT_NE(stored(), "garbage") << "the new set is saved";
     EXPECT_NE(MissionSet::deserialize(stored()), nullptr);
+}
+
+TEST_F(MissionSetTest, AStoredSetKeepsItsLengthAndTargetsTheGameDoesNotName) {
+    // Two slots; a prop kind and a weapon with no name in this build.
+    const char* text = "0;3?10!5!99=4?00!3!1";
+    MissionSet* read = MissionSet::deserialize(text);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->missions.size(), 2u);
+    EXPECT_EQ(MissionSet::serialize(*read), text) << "written back as it was";
+    EXPECT_EQ(read->missions[1].tracker->getLongText(), "Play 3 missions with UNKNOWN.\n3 left.");
 }
 
 TEST_F(MissionSetTest, ANewSetNeverHoldsTwoMissionsOfOneKind) {

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
+#include "ui/back/BackStack.h"
 #include "ui/coinview/CoinView.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuRoot.h"
@@ -75,6 +76,16 @@ TEST_F(MenuCanvasTest, TheMainMenuBringsTheResultsAndTakesThemAway) {
     EXPECT_NE(results->shown(), nullptr) << "the last round's turns start with the view";
     view->HideView(false);
     EXPECT_EQ(results->shown(), nullptr);
+}
+
+TEST_F(MenuCanvasTest, TheBackKeyClosesTheMissionsViewOpenedFromTheMainMenu) {
+    ASSERT_NE(MainMenuView::instance(), nullptr);
+    MainMenuView::instance()->missionButtonPressed();
+    ASSERT_TRUE(MenuRoot::isMissionsViewShown());
+    BackStack::onPressEvent.raise();
+    EXPECT_FALSE(MenuRoot::isMissionsViewShown());
+    BackStack::onPressEvent.raise();
+    EXPECT_FALSE(MenuRoot::isMissionsViewShown()) << "a closed view does not answer the key";
 }
 
 } // namespace
