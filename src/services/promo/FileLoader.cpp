@@ -21,8 +21,11 @@ void FileLoader::loadData(const std::string& url) {
 
 engine::Routine FileLoader::download(std::string url) {
     const std::shared_ptr<engine::net::WebRequest> request = ServicePlatform::web().get(url);
-    // Asked once a frame, so the transfer moves on without a frame ever waiting for it.
-    if (!request->isDone()) co_await engine::until([request] { return request->isDone(); });
+    // Asked once a frame, so the transfer moves on without a frame ever waiting for it; asked in a
+    // loop, not through a waiting condition, as a capturing lambda in a co_await dropped mid-wait
+    // (the world closing) was freed twice by GCC 12 (AddressSanitizer).
+    while (!request->isDone())
+        co_await engine::nextFrame();
     const engine::net::WebResponse& response = request->response();
     if (!response.succeeded)
         engine::log::warning("{}", response.error);

@@ -12,7 +12,10 @@ void WWWImageDownload::fetch(const std::string& _url, Callback _callback) {
 
 engine::Routine WWWImageDownload::download(std::string url, Callback callback) {
     const std::shared_ptr<engine::net::WebRequest> request = ServicePlatform::web().get(url);
-    if (!request->isDone()) co_await engine::until([request] { return request->isDone(); });
+    // Asked frame by frame, not through a waiting condition: a capturing lambda in a co_await
+    // that is dropped mid-wait (the world closing) was freed twice by GCC 12 (AddressSanitizer).
+    while (!request->isDone())
+        co_await engine::nextFrame();
     std::shared_ptr<engine::Texture> picture;
     const engine::net::WebResponse& response = request->response();
     if (!response.succeeded) {
