@@ -42,6 +42,17 @@ HIT_AREA = (0.75, 0.41)  # the middle of the round's hit area, viewport coordina
 LATER_PLAYER = """set RoundCount int 3
 set Coins int 5000
 """
+# Rufus starts in the way in, behind the wall nearest the camera: a push of the stick up and to
+# the right walks him along +z, into the room.
+WALK_IN = """down 7 0.13 0.22
+wait 0.05
+move 7 0.16 0.25
+wait 0.05
+move 7 0.19 0.28
+wait 0.35
+up 7
+wait 0.6
+"""
 INTO_ROUND = """tap Play
 until EnterShop 5
 wait 1
@@ -129,14 +140,15 @@ def sheet(path, title, tiles, columns, aspect=16 / 9, whole=False):
     draw = ImageDraw.Draw(page)
     draw.text((GAP, TITLE_HEIGHT // 2 + 4), title, font=font(FONT_TITLE, 52), fill=(0xFF, 0xC5, 0x33), anchor="lm")
     label_font = font(FONT_LABEL, 28)
-    for i, (picture, label) in enumerate(tiles):
+    for i, (picture, label, *entire) in enumerate(tiles):
         x = GAP + (i % columns) * (width + GAP)
         y = TITLE_HEIGHT + GAP + (i // columns) * (height + LABEL_HEIGHT + GAP)
         if picture is None:
             draw.rectangle((x, y, x + width, y + height), fill=(0xE5, 0x48, 0x3F))
             draw.text((x + width // 2, y + height // 2), "NO PICTURE", font=label_font, fill=CREAM, anchor="mm")
         else:
-            page.paste(contain(picture, width, height, INK) if whole else fit(picture, width, height), (x, y))
+            keep = whole or bool(entire and entire[0])
+            page.paste(contain(picture, width, height, INK) if keep else fit(picture, width, height), (x, y))
         draw.rectangle((x, y + height, x + width, y + height + LABEL_HEIGHT), fill=CREAM)
         draw.text((x + 12, y + height + LABEL_HEIGHT // 2 + 2), label, font=label_font, fill=INK, anchor="lm")
     page.save(path)
@@ -202,11 +214,14 @@ def rooms(out, raw):
 
 # ---- weapons --------------------------------------------------------------------------------------------
 
-SWING_DELAYS = 8  # shots a few frames apart after the press; the one that differs most is kept
+SWING_DELAYS = 12  # shots a few frames apart after the press; the one that differs most is kept
 
 
 def weapon_script(name, number):
-    shots = "".join(f"shot @RAW@/{name}-swing{i}.png\nwait 0.05\n" for i in range(SWING_DELAYS))
+    # The card row shows six cards and the drive tool drags it to later ones; where it cannot,
+    # the card tile says so and the round shots go on.
+    tap = f"tap Weapon{name}\n" if [w for w, _ in WEAPONS].index(name) < 6 else ""
+    shots = "".join(f"shot @RAW@/{name}-swing{i}.png\nwait 0.02\n" for i in range(SWING_DELAYS))
     x, y = HIT_AREA
     return (LATER_PLAYER + f"set weapondata text {number}:10\n" + """until EnterMenu 10
 wait 1
@@ -215,13 +230,13 @@ until EnterShop 5
 wait 1
 tap TabWeapons
 wait 1
-""" + f"tap Weapon{name}\nwait 1.5\ntexts\nshot @RAW@/{name}-card.png\n" + """tap Forward
+""" + tap + f"wait 1.5\ntexts\nshot @RAW@/{name}-card.png\n" + """tap Forward
 until EnterBoostSelection 5
 wait 1
 tap Forward
 until StartGame 10
-wait 1.5
-""" + f"shot @RAW@/{name}-hand.png\ndown 5 {x} {y}\nwait 0.1\nup 5\n" + shots)
+wait 0.5
+""" + WALK_IN + f"shot @RAW@/{name}-hand.png\ndown 5 {x} {y}\nwait 0.1\nup 5\n" + shots)
 
 
 CARD_NAMES = {"NerfBat": "NERF BAT", "WoodenRuler": "WOODEN RULER", "Pen": "GIANT PEN",
@@ -235,7 +250,8 @@ def card_box(lines, name):
     want = CARD_NAMES.get(name, name.upper())
     for t in texts[-1] if texts else []:
         if t["text"] == want and "x" in t:
-            ux, uy = t["w"] / 184, t["h"] / 44  # viewport per canvas unit
+            uy = t["h"] / 44  # viewport heights per canvas unit; the label's width may be cut by the list
+            ux = uy * 9 / 16
             cx, cy = t["x"], 1 - (t["y"] + 92 * uy)
             return (cx - 125 * ux, cy - 180 * uy, cx + 125 * ux, cy + 180 * uy)
     return None
@@ -257,7 +273,7 @@ def weapons(out, raw):
     results = run_all([(name, (lambda n=name, k=number: drive(n, weapon_script(n, k), raw_w)))
                        for name, number in WEAPONS])
     tiles = []
-    middle = (0.25, 0.15, 0.75, 0.85)  # Rufus stands in the middle of the round's view
+    middle = (0.331, 0.15, 0.669, 0.75)  # Rufus stands a little above the middle of the view
     for name, _ in WEAPONS:
         hand = load(raw_w / f"{name}-hand.png")
         swing = most_changed(hand, [load(raw_w / f"{name}-swing{i}.png") for i in range(SWING_DELAYS)])
@@ -265,9 +281,10 @@ def weapons(out, raw):
         box = card_box(results.get(name, []), name)
         tiles.append((crop(hand, middle), f"{name}: in Rufus's hand"))
         tiles.append((crop(swing, middle), f"{name}: mid-swing, with its trail"))
-        tiles.append((crop(card, box) if box else card, f"{name}: shop card"))
+        tiles.append((crop(card, box), f"{name}: shop card", True) if box else
+                     (None, f"{name}: card out of reach, the row will not scroll"))
     for n, part in enumerate(chunks(tiles, 12), 1):
-        sheet(out / f"weapons-{n}.png", f"WEAPONS {n}", part, columns=3, aspect=1.25)
+        sheet(out / f"weapons-{n}.png", f"WEAPONS {n}", part, columns=3, aspect=1.0)
 
 
 # ---- outfits --------------------------------------------------------------------------------------------
@@ -275,7 +292,7 @@ def weapons(out, raw):
 def outfit_script(name, number):
     return (LATER_PLAYER + f"set Outfits text 6?5?4?3?2?1\nset OutfitNow int {number}\n" +
             "until EnterMenu 10\nwait 3\n" + f"shot @RAW@/{name}-avatar.png\n" + INTO_ROUND +
-            f"wait 1.5\nshot @RAW@/{name}-round.png\n")
+            "wait 0.5\n" + WALK_IN + f"shot @RAW@/{name}-round.png\n")
 
 
 def outfits(out, raw):
@@ -293,8 +310,10 @@ def outfits(out, raw):
 MENUS_SCRIPT = """set RoundCount int 3
 set Coins int 5000
 until EnterSplash 5
-wait 0.4
+wait 0.05
 shot @RAW@/splash.png
+wait 0.4
+shot @RAW@/splash-after.png
 until EnterMenu 10
 wait 2
 shot @RAW@/menu.png
@@ -350,24 +369,28 @@ tap Resume
 wait 0.5
 bot on
 until GameOver 90
-wait 1.5
-shot @RAW@/result.png
 bot off
-until EnterMenu 15
-wait 2.5
+wait 0.25
+shot @RAW@/result.png
+until StartUpdatingCoins 15
+wait 0.4
 shot @RAW@/roll.png
+until StopUpdatingScores 20
+wait 1
+shot @RAW@/rolled.png
 """
 
-# The states that come on their own in a round: on seed 1 the bot finds each within a minute.
+# The states that come on their own in a round, and a seed on which the bot finds each in time.
 STATE_SCRIPTS = {
-    "frenzy": "EnterFrenzy",
-    "star": "DoubleSizeStarted",
-    "freeze": "TimerSleepStarted",
+    "frenzy": ("EnterFrenzy", 4),
+    "star": ("DoubleSizeStarted", 9),
+    "freeze": ("TimerSleepStarted", 14),
 }
 
 
 def state_script(state, event):
-    return (LATER_PLAYER + "until EnterMenu 10\nwait 1\n" + INTO_ROUND +
+    # As the round tests play it, so the same seed gives the same round.
+    return ("set RoundCount int 3\nuntil EnterMenu 10\nwait 1\n" + INTO_ROUND +
             f"bot on\nuntil {event} 90\nwait 0.6\nshot @RAW@/{state}.png\n")
 
 
@@ -395,18 +418,19 @@ SIZES = ["1024x768", "2400x1080", "800x480"]
 def screens(out, raw):
     raw_s = raw / "screens"
     jobs = [("menus", lambda: drive("menus", MENUS_SCRIPT, raw_s))]
-    jobs += [(s, (lambda s=s, e=e: drive(s, state_script(s, e), raw_s))) for s, e in STATE_SCRIPTS.items()]
+    jobs += [(s, (lambda s=s, e=e, seed=seed: drive(s, state_script(s, e), raw_s, seed=seed)))
+             for s, (e, seed) in STATE_SCRIPTS.items()]
     jobs += [(size, (lambda size=size: drive(f"size-{size}", SIZE_SCRIPT.replace("@SIZE@", size), raw_s,
                                               size=size))) for size in SIZES]
     run_all(jobs)
-    first = [("splash", "splash"), ("menu", "main menu"), ("shop", "shop as it opens"),
+    first = [("splash", "splash"), ("splash-after", "splash, 0.4 s later"), ("menu", "main menu"),
              ("shop-weapons", "shop: weapons"), ("shop-upgrades", "shop: upgrades"),
              ("shop-outfits", "shop: outfits"), ("shop-rooms", "shop: room packs"), ("boosts", "boosts"),
              ("missions", "missions"), ("dailyword", "daily word"), ("dialog-buy", "dialog: buy a weapon"),
              ("pause", "pause")]
     second = [("countdown", "round: countdown"), ("start", "round: start"), ("frenzy", "round: frenzy"),
-              ("star", "round: star mode"), ("freeze", "round: time freeze"), ("result", "result"),
-              ("roll", "menu rolling up the score")]
+              ("star", "round: star mode"), ("freeze", "round: time freeze"), ("result", "result: the clock runs out"),
+              ("roll", "result: the coins slam in"), ("rolled", "menu, the score rolled up")]
     sheet(out / "screens-1.png", "SCREENS 1280x720 (1)",
           [(load(raw_s / f"{f}.png"), label) for f, label in first], columns=3)
     sheet(out / "screens-2.png", "SCREENS 1280x720 (2)",
@@ -426,7 +450,7 @@ def main(argv):
     raw = out / "raw"
     out.mkdir(parents=True, exist_ok=True)
     wanted = argv[2:] or ["rooms", "weapons", "outfits", "screens"]
-    for tool in (DRIVE, ROOMS_LOOK):
+    for tool in [DRIVE] + ([ROOMS_LOOK] if "rooms" in wanted else []):
         if not tool.exists():
             print(f"sheets: build {tool.relative_to(ROOT)} first (cmake --build build)", file=sys.stderr)
             return 1
