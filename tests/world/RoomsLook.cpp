@@ -28,7 +28,8 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 
 /// The room templates that `arg` names: one path, or every room loader in a folder.
 std::vector<std::shared_ptr<engine::Template>> roomsNamed(const std::string& arg) {
-    if (engine::Resources::exists<engine::Template>(arg)) return {engine::Resources::load<engine::Template>(arg)};
+    if (engine::Resources::exists<engine::Template>(arg))
+        return {engine::Resources::load<engine::Template>(arg)};
     std::vector<std::shared_ptr<engine::Template>> rooms;
     const std::string folder = arg.empty() ? "NewRoomLoaderFolder" : "NewRoomLoaderFolder/" + arg;
     for (auto& t : engine::Resources::loadAll<engine::Template>(folder))
