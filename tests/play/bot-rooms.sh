@@ -1,9 +1,9 @@
 #!/bin/sh
 # The bot through every room of the school: the everyday rooms, the treasure rooms and the rooms
 # of every pack. A room fails when the game warns or errs while Rufus is in it, when it asks for
-# a sound that has no clip, when Rufus falls out of it, or when the bot spends longer than
-# STUCK_SECONDS in it (it heads for the door after 12 s whatever still stands, so longer means
-# it could not get out).
+# a sound that has no clip, when Rufus falls out of it, when the bot goes IDLE_SECONDS in it
+# without breaking or picking up anything, or when it spends longer than ROOM_SECONDS in it (it
+# heads for the door after 12 s, pickups aside, so longer means it could not get out).
 #
 #   bot-rooms.sh BUILD_DIR              one run that deals the rooms out in turn, round after
 #                                       round, until each has been entered (the short form)
@@ -15,7 +15,8 @@ shift 2>/dev/null
 seeds=$*
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$here/../../assets/NewRoomLoaderFolder
-stuck=${STUCK_SECONDS:-30}
+stuck=${ROOM_SECONDS:-40}
+idle=${IDLE_SECONDS:-12}
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
 rooms=${ROOMS:-$(cd "$folder" && ls DefaultRooms/*.yaml Specials/*.yaml Pack*/*.yaml | sed 's/\.yaml$//')}
@@ -26,19 +27,29 @@ count=$(echo $rooms | wc -w)
 CHECK='
     function t() { return match($0, /"t":[0-9.]+/) ? substr($0, RSTART + 4, RLENGTH - 4) + 0 : 0 }
     function where() { return room == "" ? "(no room)" : room }
+    function progress() { last = t(); idled = 0 }
+    round && !idled && room != "" && t() - last > idle {
+        printf "%s: %.0f s without breaking or picking up anything\n", room, t() - last; idled = 1
+    }
+    /"event":"(AddScore|CoinsReceived)"/ { progress() }
     /"room":/ {
+        progress()
         if (room != "" && t() - since > stuck) printf "%s: %.0f s in the room\n", room, t() - since
         match($0, /"room":"[^"]*"/); room = substr($0, RSTART + 8, RLENGTH - 9); sub(/\(Clone\)$/, "", room)
         since = t(); seen[room] = 1
     }
-    /"event":"GameOver"/ { room = "" }
+    /"event":"StartGame"/ { since = t(); progress(); round = 1 } # the countdown is no time in the room
+    /"event":"GameOver"/ {
+        if (room != "" && t() - since > stuck) printf "%s: %.0f s in the room, to the end of the round\n", room, t() - since
+        room = ""; round = 0
+    }
     /"log":"(warn|warning|error)"/ { print where() ": " $0 }
     /"missing":true/ { print where() ": " $0 }
     /"fell":/ { print where() ": Rufus fell out: " $0 }
     END { for (r in seen) print r > "/dev/stderr" }
 '
-export CHECK build stuck
-check() { awk -v stuck="$stuck" "$CHECK"; }
+export CHECK build stuck idle
+check() { awk -v stuck="$stuck" -v idle="$idle" "$CHECK"; }
 
 if [ -z "$seeds" ]; then
     # The short form: every room once at least, dealt out in turn by one run.
@@ -82,7 +93,7 @@ done | xargs -P 3 -L 1 sh -c '
           timeout 600 "$build/drive" --seed "$seed" - 2>&1)
     code=$?
     entered=$(echo "$out" | grep -c "\"room\":\"${room#*/}")
-    problems=$(echo "$out" | awk -v stuck="$stuck" "$CHECK" 2>/dev/null | sort -u)
+    problems=$(echo "$out" | awk -v stuck="$stuck" -v idle="$idle" "$CHECK" 2>/dev/null | sort -u)
     printf "%-40s seed %-3s rooms %-3s %s\n" "$room" "$seed" "$entered" "$([ $code -eq 0 ] || echo "the run failed ($code)")"
     [ -z "$problems" ] || echo "$problems" | sed "s/^/    /"
 '
