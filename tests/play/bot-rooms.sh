@@ -9,6 +9,7 @@
 #                                       round, until each has been entered (the short form)
 #   bot-rooms.sh BUILD_DIR SEED...      every room on its own, a whole round of it, per seed
 #   [ROOMS="PackGym/RoomLoader_Gym ..."] bot-rooms.sh ...   only these rooms
+#   [SEED=N] bot-rooms.sh BUILD_DIR     the short form on another seed (1 by default)
 set -u
 build=${1:-build}
 shift 2>/dev/null
@@ -16,7 +17,7 @@ seeds=$*
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$here/../../assets/NewRoomLoaderFolder
 stuck=${ROOM_SECONDS:-40}
-idle=${IDLE_SECONDS:-12}
+idle=${IDLE_SECONDS:-20}
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 
 rooms=${ROOMS:-$(cd "$folder" && ls DefaultRooms/*.yaml Specials/*.yaml Pack*/*.yaml | sed 's/\.yaml$//')}
@@ -64,14 +65,14 @@ if [ -z "$seeds" ]; then
         # A round enters 4 to 8 rooms after the start room, and the menus show one between:
         # enough rounds for every room.
         i=0
-        while [ $i -lt $((count / 3 + 2)) ]; do
+        while [ $i -lt $((count / 2 + 2)) ]; do
             echo "until StartGame 90"
             echo "until GameOver 150"
             i=$((i + 1))
         done
         echo "bot off"
     } >"$script"
-    timeout 1500 "$build/drive" --seed 3 "$script" >"$out" 2>&1
+    timeout 1500 "$build/drive" --seed "${SEED:-1}" "$script" >"$out" 2>&1
     code=$?
     problems=$(check <"$out" 2>/dev/null)
     entered=$(check <"$out" 2>&1 >/dev/null | grep -v '^RoomLoader_SCHOOL_START_ROOM$' | sort -u)

@@ -55,13 +55,10 @@ constexpr float CoveredSeconds = 2;       // a way on covered this long: back
 constexpr float BackEvery = 1.5f;
 constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
 constexpr float GoalSeconds = 8;     // heading for one goal this long without getting there
-constexpr float PickupSeconds = 4;   // the same for a pickup: they lie near, so it is out of reach
 constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
 constexpr float StuckDistance = 0.3f;
 constexpr float ShunSeconds = 6;
-constexpr float ForTheRoom = 600; // shunned until he leaves the room, which forgets all shunning
 constexpr float DetourSeconds = 0.6f;
-constexpr float SmashSeconds = 1.2f; // hitting out at what holds him up
 constexpr float WanderSeconds = 2;
 constexpr float RethinkSeconds = 0.25f; // how often the goal is chosen anew
 
@@ -248,15 +245,12 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
 
-    // Barely moving while pushing for a while: first smash whatever is in the way (he faces it),
-    // and when that does not free him, go round it and give up on that goal for now.
+    // Barely moving while pushing for a while: go round whatever is in the way, and give up on
+    // that goal for now.
     if (m_frame - m_lastCheckFrame >= frames(StuckSeconds)) {
         const bool pushing = m_stickDown && m_reachedFrame < 0 && m_frame >= m_detourUntil;
-        const bool stuck = pushing && flatDistance(rufus, m_lastCheckPosition) < StuckDistance;
-        if (stuck && ++m_blockedTimes % 2 == 1) {
-            m_smashUntil = m_frame + frames(SmashSeconds);
-        } else if (stuck) {
-            if (m_goal && m_goal->object) shun(*m_goal->object, ShunSeconds);
+        if (pushing && flatDistance(rufus, m_lastCheckPosition) < StuckDistance) {
+            if (m_goal && m_goal->object) shun(*m_goal->object);
             m_goal.reset();
             std::uniform_int_distribution<int> side(0, 1);
             const float turn = side(m_random) ? 1.0f : -1.0f;
@@ -272,7 +266,6 @@ void Bot::play(engine::Object& rufusObject) {
         steer(m_detour, 1);
         return;
     }
-    if (m_frame < m_smashUntil && m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
 
     if (!m_goal) {
         // Nothing to break yet (a door still locked, say): wait by the door, else look around.
@@ -293,12 +286,9 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
 
-    // A goal he never gets to is let go after a while. A pickup out of reach (a coin lodged
-    // behind a board against the wall) stays out of reach: it is let go for the rest of the room,
-    // or a few such coins keep him busy in turn until the clock runs out.
-    const bool pickup = m_goal->aim == Aim::Pickup;
-    if (m_reachedFrame < 0 && m_frame - m_approachFrame > frames(pickup ? PickupSeconds : GoalSeconds)) {
-        if (m_goal->object) shun(*m_goal->object, pickup ? ForTheRoom : ShunSeconds);
+    // A goal he never gets to (a pickup out of reach, say) is let go after a while.
+    if (m_reachedFrame < 0 && m_frame - m_approachFrame > frames(GoalSeconds)) {
+        if (m_goal->object) shun(*m_goal->object);
         m_goal.reset();
         return;
     }
@@ -319,7 +309,7 @@ void Bot::play(engine::Object& rufusObject) {
         if (m_reachedFrame < 0) m_reachedFrame = m_frame;
         steer(towards, NearReach);
         if (m_frame - m_reachedFrame > frames(PickupWaitSeconds)) {
-            if (m_goal->object) shun(*m_goal->object, ForTheRoom);
+            if (m_goal->object) shun(*m_goal->object);
             m_goal.reset();
         }
         return;
@@ -335,7 +325,7 @@ void Bot::play(engine::Object& rufusObject) {
     steer(towards, NearReach);
     if (m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
     if (m_frame - m_reachedFrame > frames(GiveUpSeconds)) {
-        if (m_goal->object) shun(*m_goal->object, ShunSeconds);
+        if (m_goal->object) shun(*m_goal->object);
         m_goal.reset();
     }
 }
@@ -407,8 +397,8 @@ bool Bot::shunned(const engine::Object& object) const {
                        [&](const Shunned& s) { return s.object.get() == &object; });
 }
 
-void Bot::shun(engine::Object& object, float seconds) {
-    m_shunned.push_back({&object, m_frame + frames(seconds)});
+void Bot::shun(engine::Object& object) {
+    m_shunned.push_back({&object, m_frame + frames(ShunSeconds)});
 }
 
 std::optional<engine::vec2> Bot::screenDirection(const engine::Camera* camera, engine::vec3 from,

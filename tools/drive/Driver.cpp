@@ -17,8 +17,8 @@
 #include "engine/platform/Stores.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/World.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/UIScrollView.h"
 #include "round/player/PlayerCharacter.h"
 #include "world/rooms/Room.h"
@@ -169,7 +169,8 @@ void Driver::roomEntered(int number) {
         if (name.ends_with("(Clone)")) name.resize(name.size() - std::string_view("(Clone)").size());
         m_forcedEntered.insert(std::move(name));
     }
-    l.add("room", room ? room->object().name() : std::string("?")).add("number", static_cast<int64_t>(number));
+    l.add("room", room ? room->object().name() : std::string("?"))
+        .add("number", static_cast<int64_t>(number));
     emit(std::move(l));
 }
 

@@ -109,7 +109,7 @@ private:
     int64_t m_roomsEntered = 0;
     bool m_fallReported = false;
     std::vector<std::shared_ptr<engine::Template>> m_forcedRooms; // of `rooms`
-    std::set<std::string> m_forcedEntered;                         // their names, once entered
+    std::set<std::string> m_forcedEntered;                        // their names, once entered
 };
 
 } // namespace drive

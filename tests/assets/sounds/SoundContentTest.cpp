@@ -182,7 +182,8 @@ using Named = std::map<std::string, std::string>;
 const std::regex CodeSoundId(
     R"re((?:\bplay|\bplayMusic|\bsound|\bplaySound)\(\s*"([^"]+)"(\s*\+)?|EffectAudio,\s*"([^"]+)"(\s*\+)?|\b\w*(?:[Ss]ound|[Aa]udio)\w*\s*=\s*"([^"]+)"(\s*\+)?)re");
 // A content field named for a sound: `deprisAudio: GlassSmash`, `openBoxAudio: MysteryBoxOpen`.
-const std::regex ContentSoundId(R"re(\b\w*(?:[Aa]udio|[Ss]ound)(?:Name|EffectName)?[ \t]*:[ \t]*"?([A-Za-z][\w-]*))re");
+const std::regex
+    ContentSoundId(R"re(\b\w*(?:[Aa]udio|[Ss]ound)(?:Name|EffectName)?[ \t]*:[ \t]*"?([A-Za-z][\w-]*))re");
 
 /// The endings of ids built in code from a prefix ("CountdownGameOver" + the seconds left).
 const std::map<std::string, std::vector<std::string>> BuiltIds{
@@ -276,15 +277,18 @@ TEST(SoundContent, EveryIdThatTheSourcesOrTheContentNameHasAClip) {
         << "an id is built from these prefixes: give their endings in BuiltIds";
 
     // The scan finds what the list of wanted ids holds, and more.
-    EXPECT_TRUE(ids.contains("DoorBreak") && ids.contains("AttackHit_Katana") && ids.contains("LightningSwing") &&
-                ids.contains("CountdownGameOver5") && ids.contains("GlassSmash"))
+    EXPECT_TRUE(ids.contains("DoorBreak") && ids.contains("AttackHit_Katana") &&
+                ids.contains("LightningSwing") && ids.contains("CountdownGameOver5") &&
+                ids.contains("GlassSmash"))
         << "the scan no longer sees the sources' ids";
     for (const Wanted& wanted : WantedSounds)
         ids.emplace(wanted.id, "the list above");
     const auto& all = gameSounds();
     for (const auto& [id, where] : ids) {
         if (id.ends_with("-silent")) continue; // the frenzy's quiet takes are optional
-        EXPECT_TRUE(all.contains(id)) << "no clip for the sound id " << id << " (" << where << ")";
+        // The audio manager's own items (the score tick) have their clips in "Sounds".
+        EXPECT_TRUE(all.contains(id) || engine::Resources::load<engine::AudioClip>("Sounds/" + id))
+            << "no clip for the sound id " << id << " (" << where << ")";
     }
 }
 
