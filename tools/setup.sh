@@ -1,5 +1,10 @@
 # Shared by ./play and ./test: install what is missing, then configure and build.
 # Sourced, not run. Expects KRAAKEL_ROOT to be the repository.
+# KRAAKEL_JOBS, when set, is how many compile and test jobs run at once (else one a processor).
+
+kraakel_jobs() {
+    echo "${KRAAKEL_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+}
 
 kraakel_install_packages() {
     local wanted missing=()
@@ -29,6 +34,6 @@ kraakel_build() {
     local preset=$1
     shift
     local jobs
-    jobs=$(nproc 2>/dev/null || echo 4)
+    jobs=$(kraakel_jobs)
     (cd "$KRAAKEL_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs" "$@")
 }
