@@ -28,7 +28,7 @@ kraakel_install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# kraakel_build PRESET [TARGET...]
+# kraakel_build PRESET [BUILD-OPTION...], e.g. kraakel_build release --target kraakel
 # Presets are read from the working folder, so this works in the repository whatever the caller's.
 kraakel_build() {
     local preset=$1
