@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by ./play and ./test: install what is missing, then configure and build.
 # Sourced, not run. Expects KRAAKEL_ROOT to be the repository.
 # KRAAKEL_JOBS, when set, is how many compile and test jobs run at once (else one a processor).
