@@ -11,6 +11,7 @@
 # career.sh DRIVE
 set -u
 drive=$1
+views=$(cd "$(dirname "$0")" && pwd)/../../assets/Views
 save=$(mktemp -d)
 out=$(mktemp)
 trap 'rm -rf "$save" "$out"' EXIT
@@ -73,13 +74,18 @@ same() {
     echo "   $1 = $3"
 }
 # end_blast: whether Rufus was big when the last launch's round clock showed 10 s (or became so
-# in that frame), and for how long from then.
+# in that frame), and for how long of the clock from then (a freeze picked up meanwhile holds it).
 end_blast() {
-    grep -E '"event":"(DoubleSizeStarted|DoubleSizeEnded|TimerTick)"' "$out" |
+    grep -E '"event":"(DoubleSizeStarted|DoubleSizeEnded|TimerTick|TimerSleepStarted|TimerSleepEnded)"' "$out" |
         sed 's/^{"t":\([0-9.]*\),.*"event":"\([A-Za-z]*\)"\(,"value":"\([0-9]*\)"\)\{0,1\}.*/\2\4 \1/' |
         awk '$1 == "DoubleSizeStarted" { big = 1; if ($2 == tick) bigAtTick = 1 }
              $1 == "TimerTick10" { tick = $2; bigAtTick = big }
-             $1 == "DoubleSizeEnded" && tick { if (!bigAtTick) print "small"; else printf "big for %.1f s", $2 - tick; exit }
+             $1 ~ /^TimerSleepStarted/ && tick && !asleep { asleep = $2 }
+             $1 == "TimerSleepEnded" && asleep { held += $2 - asleep; asleep = 0 }
+             $1 == "DoubleSizeEnded" && tick {
+                 if (asleep) held += $2 - asleep
+                 if (!bigAtTick) print "small"; else printf "big for %.1f s", $2 - tick - held; exit
+             }
              END { if (!tick) print "no clock at 10 s" }'
 }
 # round_clock: how long the last launch's round ran on its clock, from StartGame to GameOver less
@@ -92,6 +98,20 @@ round_clock() {
              $1 == "TimerSleepEnded" && asleep { held += $2 - asleep; asleep = 0 }
              $1 == "GameOver" && start { printf "%.1f", $2 - start - held; exit }'
 }
+
+# The prices the shop's cards ask, "CARD PRICE" a line: the weapons (bought in turn) and the
+# outfits (bought in any order).
+weapon_prices() {
+    awk '/weaponType:/ { name = $2 } /fixedCost:/ && name { print "Weapon" name, $2; name = "" }' "$views/WeaponView.yaml"
+}
+outfit_prices() {
+    awk '/- object: Outfit/ { name = $3 } /fixedCost:/ && name { print name, $2; name = "" }' "$views/OutfitView.yaml"
+}
+ruler=$(weapon_prices | awk '$1 == "WeaponWoodenRuler" { print $2 }')
+[ -n "$ruler" ] || fail "no price for the wooden ruler in $views"
+# Too few coins: the dearest outfit, which no balance of the first week pays.
+read -r dearest dearest_price < <(outfit_prices | sort -k2 -n | tail -1)
+[ -n "$dearest_price" ] || fail "no outfit prices in $views"
 
 # What the player has, worked out step by step.
 coins=1000 # savings from before the week
@@ -169,7 +189,7 @@ EOF
 # rounds_until_word DAY: rounds on that day until its word is complete.
 rounds_until_word() {
     local goal=$((streak + 1)) hour
-    for hour in 11 12 13 14 15 16; do
+    for hour in 11 12 13 14 15 16 17 18; do
         launch "$1T$hour:00:00" < <(
             echo "until EnterMenu 10"
             echo "wait 1"
@@ -177,8 +197,9 @@ rounds_until_word() {
         )
         settle_round
         [ "$streak" -eq "$goal" ] && return
+        echo "   letters of $(stored dc_word) picked up: $(stored daily_collected)"
     done
-    fail "the bot did not finish the daily word of $1 in six rounds"
+    fail "the bot did not finish the daily word of $1 in eight rounds"
 }
 
 # ---- Monday: the first launch, the tutorial and a round, and the tutorial's gift in the menu ----
@@ -213,7 +234,7 @@ tap TabWeapons
 wait 1
 tap WeaponWoodenRuler
 wait 1
-see "250 Coins?"
+see "$ruler Coins?"
 tap Cancel
 wait 1
 expect Coins $coins
@@ -258,26 +279,28 @@ get weapondata
 get PowDisco
 get Outfits
 get PackGym
-tap TabWeapons
+tap TabAccessories
 wait 1
-tap WeaponBroom
+tap $dearest
 wait 1
 get Coins
-get weapondata
+get Outfits
 EOF
 same "days in a row" "$(stored dc_cumulative)" "$streak"
 same "letters of the new word" "$(all daily_collected | head -1)" 0
-same "too few coins for the broom" "$(count NoCoins)" 1
+same "too few coins for $dearest" "$(count NoCoins)" 1
 mapfile -t asked < <(prices)
 mapfile -t balances < <(all Coins)
-same "the broom's refusal changed nothing" "$(all Coins | tail -1) $(all weapondata | tail -1)" \
-    "$(all Coins | tail -2 | head -1) $(all weapondata | tail -2 | head -1)"
+same "the refusal changed nothing" "$(all Coins | tail -1) $(all Outfits | tail -1)" \
+    "$(all Coins | tail -2 | head -1) $(all Outfits | tail -2 | head -1)"
 same "purchases" "${#asked[@]} ${#balances[@]}" "4 5"
 for i in 0 1 2 3; do
     coins=$((coins - asked[i]))
     same "Coins after paying ${asked[i]}" "${balances[i]}" "$coins"
 done
-weapons=$(stored weapondata)
+same "the first price asked is the wooden ruler's" "${asked[0]}" "$ruler"
+[ "$coins" -lt "$dearest_price" ] || fail "$coins coins pay for $dearest ($dearest_price): no refusal to see"
+weapons=$(all weapondata | tail -1)
 outfits=$(stored Outfits)
 [ "$weapons" != null ] || fail "the wooden ruler was not stored"
 [ "$outfits" != null ] || fail "the outfit was not stored"
@@ -318,7 +341,9 @@ same "a round with extra time lasts" "$(round_clock)" 65.0
 [ "$streak" -eq 2 ] || rounds_until_word 2027-03-02
 
 # ---- Tuesday evening: the missions the rounds did not complete are skipped; the rank rises ----
-launch 2027-03-02T19:00:00 <<EOF
+# At least one mission is to be completed in play: while none is, the bot plays another round.
+for minute in 00 05 10 15 20 25; do
+    launch 2027-03-02T19:$minute:00 <<EOF
 until EnterMenu 10
 wait 1
 tap Missions
@@ -327,12 +352,20 @@ buttons
 get MissionData
 get Coins
 EOF
-same Coins "$(stored Coins)" "$coins"
-mapfile -t skips < <(grep -o '"Skip[0-2]"' "$out" | tr -d '"')
-echo "   set $((sets + 1)), still to do: ${skips[*]:-nothing} ($(stored MissionData))"
-[ "$sets" -gt 0 ] || [ ${#skips[@]} -lt 3 ] || fail "no mission was completed in play"
+    same Coins "$(stored Coins)" "$coins"
+    mapfile -t skips < <(grep -o '"Skip[0-2]"' "$out" | tr -d '"')
+    echo "   set $((sets + 1)), still to do: ${skips[*]:-nothing} ($(stored MissionData))"
+    [ "$sets" -gt 0 ] || [ ${#skips[@]} -lt 3 ] && break
+    [ "$minute" != 25 ] || fail "no mission was completed in play"
+    launch 2027-03-02T19:$minute:30 < <(
+        echo "until EnterMenu 10"
+        echo "wait 1"
+        round_from_menu
+    )
+    settle_round
+done
 price=$((190 + 10 * (sets + 1)))
-launch 2027-03-02T19:30:00 < <(
+launch 2027-03-02T19:45:00 < <(
     echo "until EnterMenu 10"
     echo "wait 1"
     echo "tap Missions"

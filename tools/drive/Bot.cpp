@@ -12,7 +12,9 @@
 #include "round/camera/GameCamera.h"
 #include "round/controls/HitCollider.h"
 #include "round/controls/SimpleJoystick.h"
+#include "round/pickups/CoinPickups.h"
 #include "round/pickups/CollectableItem.h"
+#include "round/pickups/CollectableLetter.h"
 #include "round/player/PlayerCharacter.h"
 #include "world/health/PropHealth.h"
 #include "world/rooms/NextRoomDoor.h"
@@ -38,6 +40,7 @@ constexpr float Reach = 1.3f;          // beyond a goal's own size: close enough
 constexpr float NearReach = 0.35f;     // stick share while leaning into what it hits
 constexpr float PropRadius = 16;       // props farther off are another room's business
 constexpr float PickupRadius = 7;      // pickups worth a detour
+constexpr float LetterRadius = 30;     // a letter of the day's word is worth crossing the room for
 constexpr float OnPickup = 1;          // this near, he is on it
 constexpr float PickupWaitSeconds = 1; // on it this long and it stays: leave it
 constexpr float PickupBias = 3;        // a pickup this much farther than a prop still comes first
@@ -55,10 +58,13 @@ constexpr float CoveredSeconds = 2;       // a way on covered this long: back
 constexpr float BackEvery = 1.5f;
 constexpr float GiveUpSeconds = 5;   // hitting one goal this long without it breaking
 constexpr float GoalSeconds = 8;     // heading for one goal this long without getting there
+constexpr float PickupSeconds = 4;   // the same for a coin: they lie near, so it is out of reach
 constexpr float StuckSeconds = 1.5f; // steering this long while barely moving
 constexpr float StuckDistance = 0.3f;
 constexpr float ShunSeconds = 6;
+constexpr float ForTheRoom = 600; // shunned until he leaves the room, which forgets all shunning
 constexpr float DetourSeconds = 0.6f;
+constexpr float SmashSeconds = 1.2f; // hitting out at what holds him up
 constexpr float WanderSeconds = 2;
 constexpr float RethinkSeconds = 0.25f; // how often the goal is chosen anew
 
@@ -102,6 +108,13 @@ bool pointedAt(const engine::Object& object) {
         if (o.activeInHierarchy() && (o.name().starts_with(ArrowName) || pointedAt(o))) return true;
     }
     return false;
+}
+
+/// Coins lie where props drop them, behind boards and in corners; the letters of the day's word
+/// and the power-ups lie where the room put them, within reach, though not always at once.
+bool coin(const engine::Object& object) {
+    return object.getComponent<CollectableBouncyCoin>() || object.getComponent<CollectableCoin>() ||
+           object.getComponent<CollectableCoinExploder>();
 }
 
 bool breakable(const AbstractHealth& health) {
@@ -245,12 +258,15 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
 
-    // Barely moving while pushing for a while: go round whatever is in the way, and give up on
-    // that goal for now.
+    // Barely moving while pushing for a while: first smash whatever is in the way (he faces it),
+    // and when that does not free him, go round it and give up on that goal for now.
     if (m_frame - m_lastCheckFrame >= frames(StuckSeconds)) {
         const bool pushing = m_stickDown && m_reachedFrame < 0 && m_frame >= m_detourUntil;
-        if (pushing && flatDistance(rufus, m_lastCheckPosition) < StuckDistance) {
-            if (m_goal && m_goal->object) shun(*m_goal->object);
+        const bool stuck = pushing && flatDistance(rufus, m_lastCheckPosition) < StuckDistance;
+        if (stuck && ++m_blockedTimes % 2 == 1) {
+            m_smashUntil = m_frame + frames(SmashSeconds);
+        } else if (stuck) {
+            if (m_goal && m_goal->object) shun(*m_goal->object, ShunSeconds);
             m_goal.reset();
             std::uniform_int_distribution<int> side(0, 1);
             const float turn = side(m_random) ? 1.0f : -1.0f;
@@ -266,6 +282,7 @@ void Bot::play(engine::Object& rufusObject) {
         steer(m_detour, 1);
         return;
     }
+    if (m_frame < m_smashUntil && m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
 
     if (!m_goal) {
         // Nothing to break yet (a door still locked, say): wait by the door, else look around.
@@ -286,9 +303,12 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
 
-    // A goal he never gets to (a pickup out of reach, say) is let go after a while.
-    if (m_reachedFrame < 0 && m_frame - m_approachFrame > frames(GoalSeconds)) {
-        if (m_goal->object) shun(*m_goal->object);
+    // A goal he never gets to is let go after a while. A coin out of reach (lodged behind a
+    // board against the wall) stays out of reach: it is let go for the rest of the room, or a
+    // few such coins keep him busy in turn until the clock runs out.
+    const bool lostCoin = m_goal->aim == Aim::Pickup && m_goal->object && coin(*m_goal->object);
+    if (m_reachedFrame < 0 && m_frame - m_approachFrame > frames(lostCoin ? PickupSeconds : GoalSeconds)) {
+        if (m_goal->object) shun(*m_goal->object, lostCoin ? ForTheRoom : ShunSeconds);
         m_goal.reset();
         return;
     }
@@ -309,7 +329,7 @@ void Bot::play(engine::Object& rufusObject) {
         if (m_reachedFrame < 0) m_reachedFrame = m_frame;
         steer(towards, NearReach);
         if (m_frame - m_reachedFrame > frames(PickupWaitSeconds)) {
-            if (m_goal->object) shun(*m_goal->object);
+            if (m_goal->object) shun(*m_goal->object, lostCoin ? ForTheRoom : ShunSeconds);
             m_goal.reset();
         }
         return;
@@ -325,7 +345,7 @@ void Bot::play(engine::Object& rufusObject) {
     steer(towards, NearReach);
     if (m_frame - m_lastAttackFrame >= frames(AttackEvery)) attack();
     if (m_frame - m_reachedFrame > frames(GiveUpSeconds)) {
-        if (m_goal->object) shun(*m_goal->object);
+        if (m_goal->object) shun(*m_goal->object, ShunSeconds);
         m_goal.reset();
     }
 }
@@ -372,17 +392,23 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         prop = g;
     }
     std::optional<Goal> pickup;
+    std::optional<Goal> letter;
     float pickupDistance = PickupRadius;
     for (CollectableItem* item : world.findAll<CollectableItem>()) {
         engine::Object& o = item->object();
         if (o.isDestroyed() || shunned(o)) continue;
         Goal g{&o, Aim::Pickup, o.transform().position(), 0};
         const float d = flatDistance(rufus, g.point);
-        if (g.point.z > farthest || g.point.z < m_roomStartZ || d >= pickupDistance) continue;
+        if (g.point.z > farthest || g.point.z < m_roomStartZ) continue;
+        // The room holds one letter at most, and a letter missed stays in the word's way: he
+        // hunts it down wherever it lies, as a player after the day's word does.
+        if (o.getComponent<CollectableLetter>() && d < LetterRadius) letter = g;
+        if (d >= pickupDistance) continue;
         pickupDistance = d;
         pickup = g;
     }
 
+    if (letter && (!pickup || pickupDistance > OnPickup)) return letter;
     if (pickup && (!prop || pickupDistance < propDistance + PickupBias)) return pickup;
     // Its props load over a few frames: the most seen standing is what the room had.
     m_roomProps = std::max(m_roomProps, standing);
@@ -397,8 +423,8 @@ bool Bot::shunned(const engine::Object& object) const {
                        [&](const Shunned& s) { return s.object.get() == &object; });
 }
 
-void Bot::shun(engine::Object& object) {
-    m_shunned.push_back({&object, m_frame + frames(ShunSeconds)});
+void Bot::shun(engine::Object& object, float seconds) {
+    m_shunned.push_back({&object, m_frame + frames(seconds)});
 }
 
 std::optional<engine::vec2> Bot::screenDirection(const engine::Camera* camera, engine::vec3 from,

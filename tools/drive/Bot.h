@@ -64,7 +64,8 @@ private:
     void play(engine::Object& rufus);
     std::optional<Goal> chooseGoal(engine::vec3 rufus, const Room* room);
     bool shunned(const engine::Object& object) const;
-    void shun(engine::Object& object);
+    /// Leaves it alone for so many seconds, or until Rufus enters another room.
+    void shun(engine::Object& object, float seconds);
     /// Pushes the stick along a screen direction, `strength` 0..1 of the full way; nothing lifts it.
     void steer(std::optional<engine::vec2> direction, float strength);
     void tapAt(engine::vec2 screen);
@@ -103,6 +104,8 @@ private:
     engine::vec3 m_lastCheckPosition{0};
     int64_t m_lastCheckFrame = 0;
     int64_t m_detourUntil = 0;
+    int64_t m_smashUntil = 0;
+    int m_blockedTimes = 0; // odd: smash what is in the way; even: go round it
     engine::vec2 m_detour{0};
     engine::vec2 m_wander{1, 0};
     int64_t m_wanderUntil = 0;

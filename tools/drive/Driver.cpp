@@ -20,7 +20,9 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UIScrollView.h"
+#include "round/pickups/CollectableItem.h"
 #include "round/player/PlayerCharacter.h"
+#include "round/powerups/PowerupSpawnInstruction.h"
 #include "world/rooms/Room.h"
 
 #include <algorithm>
@@ -50,6 +52,8 @@ constexpr int SettleFrames = 90;  // at most, for the list to come to rest
 constexpr float RestingSpeed = 1; // panel units a second
 // Rufus stands on floors at height 0; this far below one he has fallen out of the school.
 constexpr float FallenBelow = -3;
+constexpr const char* PickupFolder = "Collectables"; // the round's pickup templates
+constexpr float PickupStep = 1.5f;                   // world units in front of Rufus
 
 engine::HeadlessAlerts* waitingAlerts() {
     auto* alerts = dynamic_cast<engine::HeadlessAlerts*>(&engine::Alert::presenter());
@@ -577,6 +581,26 @@ bool Driver::execute(const Command& c) {
         m_forcedRooms = std::move(rooms);
         m_forcedEntered.clear();
         Room::roomOverride = [this] { return nextForcedRoom(); };
+        return true;
+    }
+    if (c.name == "pickup") {
+        // Made as a room's power-up point makes its item, only a step in front of Rufus and in
+        // the room he is in: he picks it up by walking onto it, as in play.
+        PlayerCharacter* rufus = m_game->world().findFirst<PlayerCharacter>();
+        if (!rufus) return fail(c, "no Rufus to put it in front of");
+        std::shared_ptr<engine::Template> kind =
+            engine::Template::load(fmt::format("{}/{}", PickupFolder, w[0]));
+        if (!kind || !kind->root().getComponentInChildren<CollectableItem>())
+            return fail(c, "no pickup template " + w[0]);
+        const engine::Transform& at = rufus->object().transform();
+        engine::vec3 ahead = at.forward();
+        ahead.y = 0;
+        ahead = glm::length(ahead) > 1e-3f ? glm::normalize(ahead) : engine::vec3{0, 0, 1};
+        PowerupSpawnInstruction instruction(std::move(kind));
+        engine::Object* item =
+            instruction.getObject(at.position() + ahead * PickupStep, engine::quat{1, 0, 0, 0});
+        if (!item) return fail(c, "could not make " + w[0]);
+        if (Room* room = Room::getLatestRoom()) item->transform().setParent(&room->object().transform());
         return true;
     }
     if (c.name == "stats") {

@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   see TEXT                 fails the script unless a text that shows holds TEXT
   rooms NAME...            every room after the start room is one of these templates of
                            NewRoomLoaderFolder (PackGym/RoomLoader_Gym ...), in turn
+  pickup NAME              a pickup of Collectables (Disco, Star, TimeStop, PowerupSpeed,
+                           Diamond, MysteryBox, Coin) a step in front of Rufus, made as a
+                           room's power-up point makes one; he takes it by walking onto it
 Besides events, sounds and logs, it prints a "room" line (its name and number) for each room
 entered and a "fell" line when Rufus drops out of the school.)");
     drive::DriveOptions options;
