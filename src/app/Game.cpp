@@ -42,8 +42,8 @@ std::optional<engine::AlertRequest> savingAlert(engine::Stores::Notice notice) {
         return std::nullopt;
     case Notice::OtherCopy:
         return engine::AlertRequest{"Already playing",
-                                    "Kraakel is already open on this save. Nothing you do in this "
-                                    "window will be saved.",
+                                    "Kraakel is already open on this save. Nothing you do here will "
+                                    "be saved.",
                                     "Okay", ""};
     case Notice::DiskFull:
         return engine::AlertRequest{CannotSave,

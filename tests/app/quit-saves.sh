@@ -25,6 +25,11 @@ print("" if row is None else row[0])
 PY
 }
 
+# Whether the pause view shows: its chalk green below its buttons.
+paused() {
+    python3 "$here/x11.py" pixel 330 650 | awk '{ d = ($1 - 47)^2 + ($2 - 92)^2 + ($3 - 79)^2; print (d < 300 ? "yes" : "no") }'
+}
+
 # The session on the virtual display: up to the place, a click on the mute button, then the quit.
 session() {
     local place=$1 how=$2 save=$3 log=$4
@@ -45,15 +50,19 @@ session() {
             sleep 1.5
         done
         [ "$(stored "$save" RoundCount)" = 4 ] || echo "quit-saves: the round did not start"
-        sleep 8 # the countdown
-        xdotool mousemove --window "$window" 1200 75 click 1 # pause
-        sleep 2
+        # Pause, once the countdown lets it: the pause view's chalkboard then fills its corner.
+        for _ in $(seq 30); do
+            sleep 2
+            [ "$(paused)" = yes ] && break
+            xdotool mousemove --window "$window" 1200 75 click 1 # pause
+        done
+        [ "$(paused)" = yes ] || echo "quit-saves: the round did not pause"
     fi
     xdotool mousemove --window "$window" 1200 75 click 1 # mute
     sleep 1
     [ "$(stored "$save" AudioMute)" != 1 ] || echo "quit-saves: (the mute was saved before the quit)"
     if [ "$how" = close ]; then
-        python3 "$here/close-window.py" "$window"
+        python3 "$here/x11.py" close "$window"
     else
         kill -TERM $game
     fi
