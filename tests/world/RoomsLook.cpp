@@ -1,6 +1,8 @@
 // Builds rooms one after another in the game scene, with the game's own content, lets their props
-// settle and writes two pictures of each to PNG files: the view the round gives from the middle
-// of the room, and a wide view from above the way in. A look at each room, not a test.
+// settle and writes four pictures of each to PNG files: the view the round gives from the middle
+// of the room ("NAME.png") and as Rufus steps in at the way in ("-door"), a wide view from above
+// the way in ("-wide") and a plan straight from above, exit door at the top ("-above"). A look at
+// each room, not a test.
 //   SDL_VIDEODRIVER=offscreen build/tests/world/rooms_look OUT [ROOM ...]
 // A ROOM is a template path ("NewRoomLoaderFolder/DefaultRooms/RoomLoader_Classroom") or a
 // folder below NewRoomLoaderFolder ("PackGym"); without any, every room of the game.
@@ -26,7 +28,8 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 
 /// The room templates that `arg` names: one path, or every room loader in a folder.
 std::vector<std::shared_ptr<engine::Template>> roomsNamed(const std::string& arg) {
-    if (engine::Resources::exists<engine::Template>(arg)) return {engine::Resources::load<engine::Template>(arg)};
+    if (engine::Resources::exists<engine::Template>(arg))
+        return {engine::Resources::load<engine::Template>(arg)};
     std::vector<std::shared_ptr<engine::Template>> rooms;
     const std::string folder = arg.empty() ? "NewRoomLoaderFolder" : "NewRoomLoaderFolder/" + arg;
     for (auto& t : engine::Resources::loadAll<engine::Template>(folder))
@@ -77,8 +80,13 @@ int main(int argc, char** argv) {
         engine::vec3 at;
         engine::vec3 euler;
     };
-    // The round's view has Rufus in the middle of the room (0, 0, -12); the wide one stands back.
-    const View views[] = {{"", {21, 32, -33}, {45, 315, 0}}, {"-wide", {30, 46, -46}, {47, 315, 0}}};
+    // The round's camera sits (21, 32, -21) from Rufus: in the middle of the room (0, 0, -12) and
+    // just inside the way in (0, 0, -22). The wide one stands back; the plan looks down on the
+    // middle from high enough to hold a 36-wide room.
+    const View views[] = {{"", {21, 32, -33}, {45, 315, 0}},
+                          {"-door", {21, 32, -43}, {45, 315, 0}},
+                          {"-wide", {30, 46, -46}, {47, 315, 0}},
+                          {"-above", {0, 50, -12}, {90, 0, 0}}};
 
     for (const auto& room : rooms) {
         engine::World::current().sendToAll("OnPrepareScene");

@@ -4,9 +4,8 @@
 #include "engine/base/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Joints.h"
+#include "engine/physics/SolverWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +14,6 @@ namespace {
 
 PhysicsScene* g_scene = nullptr;
 
-// Contact points further apart than this (world units) do not count as touching: Bullet keeps
-// points a little beyond contact, and fast bodies get points ahead of time.
-constexpr float TouchDistance = 0.01f;
 // Seconds a body must stay below its sleep threshold before it falls asleep.
 constexpr float SecondsBeforeSleep = 1.0f;
 // Bullet's sleep test compares speeds; this turns the energy threshold into an angular one.
@@ -45,134 +41,6 @@ public:
 
 private:
     const PhysicsScene& m_scene;
-};
-
-int constraintIsland(const btTypedConstraint* c) {
-    const btCollisionObject& a = c->getRigidBodyA();
-    const btCollisionObject& b = c->getRigidBodyB();
-    return a.getIslandTag() >= 0 ? a.getIslandTag() : b.getIslandTag();
-}
-
-/// Solves each island with the most solver passes any of its bodies asks for (a body's count is
-/// kept in its user index 2; 0 takes the world's). Small islands of the same count are solved
-/// together, as Bullet does.
-class IslandSolver final : public btSimulationIslandManager::IslandCallback {
-public:
-    void setup(btContactSolverInfo& info, btConstraintSolver& solver, btDispatcher& dispatcher,
-               btTypedConstraint** constraints, int constraintCount) {
-        m_info = &info;
-        m_solver = &solver;
-        m_dispatcher = &dispatcher;
-        m_constraints = constraints;
-        m_constraintCount = constraintCount;
-        for (Batch& batch : m_batches)
-            batch.clear();
-    }
-
-    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
-                       int manifoldCount, int islandId) override {
-        int iterations = 0;
-        for (int i = 0; i < bodyCount; ++i)
-            iterations = std::max(iterations, bodies[i]->getUserIndex2());
-        if (iterations <= 0) iterations = m_info->m_numIterations;
-
-        if (islandId < 0) {
-            solve(bodies, bodyCount, manifolds, manifoldCount, m_constraints, m_constraintCount, iterations);
-            return;
-        }
-        btTypedConstraint** first = nullptr;
-        int count = 0;
-        for (int i = 0; i < m_constraintCount; ++i) {
-            if (constraintIsland(m_constraints[i]) != islandId) continue;
-            if (!first) first = &m_constraints[i];
-            ++count;
-        }
-        Batch& batch = batchFor(iterations);
-        for (int i = 0; i < bodyCount; ++i)
-            batch.bodies.push_back(bodies[i]);
-        for (int i = 0; i < manifoldCount; ++i)
-            batch.manifolds.push_back(manifolds[i]);
-        for (int i = 0; i < count; ++i)
-            batch.constraints.push_back(first[i]);
-        if (batch.manifolds.size() + batch.constraints.size() > m_info->m_minimumSolverBatchSize)
-            flush(batch);
-    }
-
-    void flushAll() {
-        for (Batch& batch : m_batches)
-            flush(batch);
-    }
-
-private:
-    struct Batch {
-        int iterations = 0;
-        btAlignedObjectArray<btCollisionObject*> bodies;
-        btAlignedObjectArray<btPersistentManifold*> manifolds;
-        btAlignedObjectArray<btTypedConstraint*> constraints;
-        void clear() {
-            bodies.resize(0);
-            manifolds.resize(0);
-            constraints.resize(0);
-        }
-    };
-
-    Batch& batchFor(int iterations) {
-        for (Batch& batch : m_batches)
-            if (batch.iterations == iterations) return batch;
-        m_batches.emplace_back();
-        m_batches.back().iterations = iterations;
-        return m_batches.back();
-    }
-
-    void flush(Batch& batch) {
-        if (batch.bodies.size() == 0 && batch.manifolds.size() == 0 && batch.constraints.size() == 0) return;
-        solve(batch.bodies.size() ? &batch.bodies[0] : nullptr, batch.bodies.size(),
-              batch.manifolds.size() ? &batch.manifolds[0] : nullptr, batch.manifolds.size(),
-              batch.constraints.size() ? &batch.constraints[0] : nullptr, batch.constraints.size(),
-              batch.iterations);
-        batch.clear();
-    }
-
-    void solve(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
-               btTypedConstraint** constraints, int constraintCount, int iterations) {
-        const int kept = m_info->m_numIterations;
-        m_info->m_numIterations = iterations;
-        m_solver->solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount,
-                             *m_info, nullptr, m_dispatcher);
-        m_info->m_numIterations = kept;
-    }
-
-    btContactSolverInfo* m_info = nullptr;
-    btConstraintSolver* m_solver = nullptr;
-    btDispatcher* m_dispatcher = nullptr;
-    btTypedConstraint** m_constraints = nullptr;
-    int m_constraintCount = 0;
-    std::vector<Batch> m_batches; // a handful: one per distinct count
-};
-
-/// Bullet's world with the island solver above in place of its own.
-class SolverWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    void solveConstraints(btContactSolverInfo& info) override {
-        m_sortedConstraints.resize(m_constraints.size());
-        for (int i = 0; i < m_constraints.size(); ++i)
-            m_sortedConstraints[i] = m_constraints[i];
-        m_sortedConstraints.quickSort([](const btTypedConstraint* a, const btTypedConstraint* b) {
-            return constraintIsland(a) < constraintIsland(b);
-        });
-        btTypedConstraint** constraints = m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr;
-        m_islands.setup(info, *m_constraintSolver, *getDispatcher(), constraints, m_sortedConstraints.size());
-        m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
-        m_islandManager->buildAndProcessIslands(getDispatcher(), this, &m_islands);
-        m_islands.flushAll();
-        m_constraintSolver->allSolved(info, m_debugDrawer);
-    }
-
-private:
-    IslandSolver m_islands;
 };
 
 Pose poseOf(const Transform& t) {
@@ -230,8 +98,7 @@ PhysicsScene::PhysicsScene() {
                                      btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<SolverWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                            m_configuration.get());
+    m_world = makeSolverWorld(m_dispatcher.get(), m_broadphase.get(), m_solver.get(), m_configuration.get());
     m_filter = std::make_unique<PairFilter>(*this);
     m_broadphase->getOverlappingPairCache()->setOverlapFilterCallback(m_filter.get());
     // Statics sleep and are moved by hand; only awake objects need their boxes refreshed.
@@ -988,195 +855,6 @@ void PhysicsScene::interpolate(float fraction) {
                         glm::slerp(a->previous.rotation, a->current.rotation, fraction)};
         writeTransform(*a, pose);
         if (a->previous == a->current) a->needsDraw = false;
-    }
-}
-
-// ---- contacts -----------------------------------------------------------------------------------
-
-struct PhysicsScene::Touch {
-    uint64_t keyA = 0, keyB = 0; // handles of the two colliders, lower first
-    Ref<Collider> a, b;
-    bool trigger = false;
-    const btPersistentManifold* manifold = nullptr; // this step's, only while gathering
-    bool swapped = false;                           // the manifold's body 0 is side b
-
-    friend bool operator<(const Touch& x, const Touch& y) {
-        return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;
-    }
-    bool sameAs(const Touch& o) const { return keyA == o.keyA && keyB == o.keyB; }
-};
-
-namespace {
-
-uint64_t keyOf(const Collider& c) {
-    const HandleId id = c.handle();
-    return (uint64_t(id.index) << 32) | id.generation;
-}
-
-enum class Phase { Enter, Stay, Exit };
-
-struct Notice {
-    Phase phase;
-    bool trigger;
-    Ref<Collider> a, b;
-    size_t pointsA = 0, pointsB = 0, count = 0; // into the point buffer
-    vec3 impulse{0}, relativeVelocity{0};       // as seen from side a
-};
-
-vec3 velocityOf(const Collider& c) {
-    const Rigidbody* rb = c.attachedRigidbody();
-    return rb ? rb->velocity() : vec3(0);
-}
-
-void tell(Collider& self, Collider& other, const Notice& n, std::span<const ContactPoint> points,
-          bool sideA) {
-    Collision collision;
-    collision.collider = &other;
-    collision.rigidbody = other.attachedRigidbody();
-    collision.thisCollider = &self;
-    collision.impulse = sideA ? n.impulse : -n.impulse;
-    collision.relativeVelocity = sideA ? n.relativeVelocity : -n.relativeVelocity;
-    collision.contacts = points;
-
-    Object* objects[2] = {&self.object(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != objects[0])
-        objects[1] = &rb->object();
-    const Ref<Collider> selfRef(self), otherRef(other);
-    for (Object* object : objects) {
-        if (!object || !selfRef || !otherRef) continue;
-        const Ref<Object> alive(object);
-        // Handlers may add components: walk by index and re-check.
-        for (size_t i = 0; alive && i < object->components().size(); ++i) {
-            Component* c = object->components()[i].get();
-            if (!c->isActiveAndEnabled()) continue;
-            if (n.trigger) {
-                switch (n.phase) {
-                case Phase::Enter:
-                    c->onTriggerEnter(other);
-                    break;
-                case Phase::Stay:
-                    c->onTriggerStay(other);
-                    break;
-                case Phase::Exit:
-                    c->onTriggerExit(other);
-                    break;
-                }
-            } else {
-                switch (n.phase) {
-                case Phase::Enter:
-                    c->onCollisionEnter(collision);
-                    break;
-                case Phase::Stay:
-                    c->onCollisionStay(collision);
-                    break;
-                case Phase::Exit:
-                    c->onCollisionExit(collision);
-                    break;
-                }
-            }
-            if (!otherRef) break;
-        }
-    }
-}
-
-} // namespace
-
-void PhysicsScene::deliverContacts() {
-    // Gather this step's touching pairs, one per pair of colliders.
-    std::vector<Touch>& now = m_touchingNow;
-    now.clear();
-    const int manifolds = m_dispatcher->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
-        const int count = m->getNumContacts();
-        if (count == 0) continue;
-        const Actor* a0 = actorOf(m->getBody0());
-        const Actor* a1 = actorOf(m->getBody1());
-        if (!a0 || !a1) continue;
-        const bool trigger = a0->kind == ActorKind::Trigger || a1->kind == ActorKind::Trigger;
-        // Controllers hear of what they meet through `move`, not as collisions.
-        if (!trigger && (a0->kind == ActorKind::Controller || a1->kind == ActorKind::Controller)) continue;
-        int first = -1;
-        for (int j = 0; j < count && first < 0; ++j)
-            if (m->getContactPoint(j).getDistance() < TouchDistance) first = j;
-        if (first < 0) continue;
-        const btManifoldPoint& p = m->getContactPoint(first);
-        Collider* c0 = a0->partAt(p.m_index0);
-        Collider* c1 = a1->partAt(p.m_index1);
-        if (!c0 || !c1) continue;
-        Touch t;
-        t.swapped = keyOf(*c1) < keyOf(*c0);
-        if (t.swapped) std::swap(c0, c1);
-        t.keyA = keyOf(*c0);
-        t.keyB = keyOf(*c1);
-        t.a = Ref<Collider>(c0);
-        t.b = Ref<Collider>(c1);
-        t.trigger = trigger;
-        t.manifold = m;
-        now.push_back(std::move(t));
-    }
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end(), [](const Touch& x, const Touch& y) { return x.sameAs(y); }),
-              now.end());
-
-    // Compare with the last step's pairs.
-    std::vector<Notice> notices;
-    m_points.clear();
-    m_otherSide.clear();
-    const auto addPoints = [this](const Touch& t, Notice& n) {
-        const btPersistentManifold& m = *t.manifold;
-        Collider* ca = t.a.get();
-        Collider* cb = t.b.get();
-        n.pointsA = m_points.size();
-        for (int j = 0; j < m.getNumContacts(); ++j) {
-            const btManifoldPoint& p = m.getContactPoint(j);
-            if (p.getDistance() >= TouchDistance) continue;
-            // Bullet's normal points from body 1 to body 0.
-            const vec3 normal0 = toVec3(p.m_normalWorldOnB);
-            const vec3 towardsA = t.swapped ? -normal0 : normal0;
-            // Each side is told the point on the other side's surface.
-            const vec3 onA = toVec3(t.swapped ? p.getPositionWorldOnB() : p.getPositionWorldOnA());
-            const vec3 onB = toVec3(t.swapped ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
-            m_points.push_back({onB, towardsA, p.getDistance(), ca, cb});
-            n.impulse += towardsA * p.getAppliedImpulse();
-            m_otherSide.push_back(onA);
-        }
-        n.count = m_points.size() - n.pointsA;
-        n.pointsB = m_points.size();
-        for (size_t j = 0; j < n.count; ++j) {
-            const ContactPoint& pa = m_points[n.pointsA + j];
-            m_points.push_back({m_otherSide[j], -pa.normal, pa.separation, cb, ca});
-        }
-        m_otherSide.clear();
-        n.relativeVelocity = velocityOf(*cb) - velocityOf(*ca);
-    };
-    size_t i = 0, j = 0;
-    while (i < m_touching.size() || j < now.size()) {
-        if (j == now.size() || (i < m_touching.size() && m_touching[i] < now[j])) {
-            const Touch& gone = m_touching[i++];
-            if (gone.a && gone.b) notices.push_back({Phase::Exit, gone.trigger, gone.a, gone.b});
-        } else {
-            const bool stays = i < m_touching.size() && m_touching[i].sameAs(now[j]);
-            if (stays) ++i;
-            Notice n{stays ? Phase::Stay : Phase::Enter, now[j].trigger, now[j].a, now[j].b};
-            if (!n.trigger) addPoints(now[j], n);
-            notices.push_back(n);
-            ++j;
-        }
-    }
-    for (Touch& t : now)
-        t.manifold = nullptr;
-    m_touching.swap(now);
-
-    // Handlers may change the scene (and so these buffers): keep what they read apart.
-    const std::vector<ContactPoint> points = m_points;
-    for (const Notice& n : notices) {
-        Collider* a = n.a.get();
-        Collider* b = n.b.get();
-        if (!a || !b) continue;
-        const std::span<const ContactPoint> all(points);
-        tell(*a, *b, n, all.subspan(n.pointsA, n.count), true);
-        if ((a = n.a.get()) && (b = n.b.get())) tell(*b, *a, n, all.subspan(n.pointsB, n.count), false);
     }
 }
 

@@ -199,7 +199,19 @@ private:
     int64_t m_steps = 0;
 
     // Contacts, kept from one step to the next.
-    struct Touch;
+    /// Two colliders touching, or one in the other's trigger.
+    struct Touch {
+        uint64_t keyA = 0, keyB = 0; // handles of the two colliders, lower first
+        Ref<Collider> a, b;
+        bool trigger = false;
+        const btPersistentManifold* manifold = nullptr; // this step's, only while gathering
+        bool swapped = false;                           // the manifold's body 0 is side b
+
+        friend bool operator<(const Touch& x, const Touch& y) {
+            return x.keyA != y.keyA ? x.keyA < y.keyA : x.keyB < y.keyB;
+        }
+        bool sameAs(const Touch& o) const { return keyA == o.keyA && keyB == o.keyB; }
+    };
     std::vector<Touch> m_touching;
     std::vector<Touch> m_touchingNow;
     std::vector<ContactPoint> m_points;
