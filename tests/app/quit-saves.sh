@@ -30,6 +30,13 @@ paused() {
     python3 "$here/x11.py" pixel 330 650 | awk '{ d = ($1 - 47)^2 + ($2 - 92)^2 + ($3 - 79)^2; print (d < 300 ? "yes" : "no") }'
 }
 
+give_up() {
+    echo "quit-saves: $1"
+    kill -TERM "$2"
+    wait "$2"
+    exit 1
+}
+
 # The session on the virtual display: up to the place, a click on the mute button, then the quit.
 session() {
     local place=$1 how=$2 save=$3 log=$4
@@ -49,17 +56,19 @@ session() {
             xdotool mousemove --window "$window" 1200 635 click 1 # forward
             sleep 1.5
         done
-        [ "$(stored "$save" RoundCount)" = 4 ] || echo "quit-saves: the round did not start"
+        [ "$(stored "$save" RoundCount)" = 4 ] || give_up "the round did not start" $game
         # Pause, once the countdown lets it: the pause view's chalkboard then fills its corner.
-        for _ in $(seq 30); do
-            sleep 2
-            [ "$(paused)" = yes ] && break
+        for _ in $(seq 10); do
             xdotool mousemove --window "$window" 1200 75 click 1 # pause
+            for _ in $(seq 20); do
+                [ "$(paused)" = yes ] && break 2
+                sleep 0.5
+            done
         done
-        [ "$(paused)" = yes ] || echo "quit-saves: the round did not pause"
+        [ "$(paused)" = yes ] || give_up "the round did not pause" $game
     fi
     xdotool mousemove --window "$window" 1200 75 click 1 # mute
-    sleep 1
+    sleep 2
     [ "$(stored "$save" AudioMute)" != 1 ] || echo "quit-saves: (the mute was saved before the quit)"
     if [ "$how" = close ]; then
         python3 "$here/x11.py" close "$window"
