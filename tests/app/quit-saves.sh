@@ -12,7 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export ALSOFT_DRIVERS=null
 failures=0
 
-# A stored value as the game left it, straight from the file; empty when absent.
+# A stored value as the game saved it, straight from the file; empty when absent.
 stored() {
     python3 - "$1" "$2" <<'PY'
 import sqlite3, sys
@@ -25,10 +25,15 @@ print("" if row is None else row[0])
 PY
 }
 
-# Whether the pause view shows: its chalk green below its buttons.
-paused() {
-    python3 "$here/x11.py" pixel 330 650 | awk '{ d = ($1 - 47)^2 + ($2 - 92)^2 + ($3 - 79)^2; print (d < 300 ? "yes" : "no") }'
+# Whether the screen shows a colour at a point, give or take: yes or no.
+looks() {
+    python3 "$here/x11.py" pixel "$1" "$2" |
+        awk -v r="$3" -v g="$4" -v b="$5" '{ d = ($1 - r)^2 + ($2 - g)^2 + ($3 - b)^2; print (d < 300 ? "yes" : "no") }'
 }
+# The round's gold pause button in the top right corner (the menus have the cream mute button).
+in_round() { looks 1180 60 246 190 49; }
+# The pause view's chalk green below its buttons.
+paused() { looks 330 650 51 92 80; }
 
 give_up() {
     echo "quit-saves: $1"
@@ -48,19 +53,20 @@ session() {
     for _ in $(seq 300); do grep -q 'ready after' "$log" && break; sleep 0.2; done
     sleep 3
     if [ "$place" = round ]; then
-        # Play, then on past the shop and the boosts into the round, which counts itself at once.
-        for _ in $(seq 30); do
-            [ "$(stored "$save" RoundCount)" = 4 ] && break
-            xdotool mousemove --window "$window" 640 590 click 1 # play (nothing there later)
+        # Play, then on past the shop and the boosts into the round.
+        for _ in $(seq 20); do
+            [ "$(in_round)" = yes ] && break
+            xdotool mousemove --window "$window" 640 590 click 1 # play
             sleep 1.5
+            [ "$(in_round)" = yes ] && break
             xdotool mousemove --window "$window" 1200 635 click 1 # forward
             sleep 1.5
         done
-        [ "$(stored "$save" RoundCount)" = 4 ] || give_up "the round did not start" $game
+        [ "$(in_round)" = yes ] || give_up "the round did not start" $game
         # Pause, once the countdown lets it: the pause view's chalkboard then fills its corner.
         for _ in $(seq 10); do
             xdotool mousemove --window "$window" 1200 75 click 1 # pause
-            for _ in $(seq 20); do
+            for _ in $(seq 10); do
                 [ "$(paused)" = yes ] && break 2
                 sleep 0.5
             done
