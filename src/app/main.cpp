@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/ResourceFolder.h"
 #include "core/controller/Kelvane.h"
+#include "core/debug/DevKeys.h"
 #include "core/startup/SplashModule.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
         Game game(options);
         // A desktop has no system dialog: the game draws its alerts itself.
         engine::Alert::setPresenter(std::make_unique<engine::WidgetAlert>());
-        (void)devKeys;                  // the development keys arrive with the features they drive
+        DevKeys::setEnabled(devKeys);
         if (!game.gpuReady()) return 1; // the renderer has said which shader failed
         engine::EventPump pump(window.get());
         engine::FramePacer pacer;

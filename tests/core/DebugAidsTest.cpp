@@ -44,7 +44,12 @@ TEST_F(Logger, FiltersLetOnlyTheirTagsThroughUntilTheLastGoes) {
     EasyDebug::Log("other tag", &rooms);
     EasyDebug::Log("untagged");
     EasyDebug::Log(":", "{0}", 1);
-    EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nshown\n:::::\n"}));
+    // A tag held without const is still a tag, in the framed form too.
+    static EasyDebug::LogFilter sameTag("Ads");
+    EasyDebug::LogFilter* noTag = nullptr;
+    EasyDebug::Log("#", "tagged", &sameTag);
+    EasyDebug::Log("#", "no tag", noTag);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\n:::::\nshown\n:::::\n", "\n#####\ntagged\n#####\n"}));
     EasyDebug::removeFilter(ads);
     EXPECT_EQ(lines.back(), "EasyDebug: All filters removed.");
     EXPECT_FALSE(EasyDebug::filters());

@@ -1,9 +1,11 @@
 // The ad manager: the shipped game's disabled answers, and the enabled manager's choice of
-// service, its once-a-second retry and calling that retry off.
+// service, its once-a-second retry and calling that retry off; the main menu's coin-gift button,
+// which waits for an advert.
 #include "ServicesFixture.h"
 #include "core/timing/Timer.h"
 #include "services/ads/AdModule.h"
 #include "services/ads/VarnoAdManager.h"
+#include "ui/menu/MainMenuView.h"
 
 namespace servicestest {
 namespace {
@@ -134,6 +136,31 @@ TEST_F(AdManagerTest, CallingTheRetryOffStopsIt) {
     Kelvane::dispatchEvent(PEventObject(PEvent::ExitMenu)); // the ad module calls the retry off
     frames(240);
     EXPECT_EQ(shows(), 0);
+}
+
+TEST_F(AdManagerTest, TheCoinGiftButtonShowsOnceAnAdvertForItIsReadyAndThenTheAskingStops) {
+    enabledManager();
+    Kelvane& controller = makeController();
+    controller.changeStateTo(KelvaneState::Menu);
+    frames(60);
+    engine::Object* menu = engine::Object::create("MainMenuView");
+    MainMenuView* view = menu->addComponent<MainMenuView>();
+    engine::Object* button = engine::Object::create("CoinGift", menu);
+    button->setActive(false);
+    view->coinGiftButton = button;
+    const auto caches = [&] { return std::count(second->calls.begin(), second->calls.end(), "cache"); };
+    const auto cachedBefore = caches();
+    view->ShowView();
+    EXPECT_FALSE(button->activeSelf());
+    frames(160); // polls at 0.5, 1.5 and 2.5 s
+    EXPECT_FALSE(button->activeSelf()) << "no advert ready";
+    EXPECT_EQ(caches() - cachedBefore, 3) << "each poll asks for one";
+    first->ready = true;
+    frames(60);
+    EXPECT_TRUE(button->activeSelf());
+    const int asked = first->questions;
+    frames(180);
+    EXPECT_EQ(first->questions, asked) << "the poll has stopped";
 }
 
 TEST_F(AdManagerTest, TheCacheQuestionLoadsOnlyWhereNothingIsReady) {

@@ -1,7 +1,9 @@
 // What the shipped rooms hold: enough of every prop kind a break-props mission counts for a
 // player who hunts for it, and layouts that change from one visit to the next.
 #include "WorldFixture.h"
+#include "core/loading/PrefabTransform.h"
 #include "progression/missions/MissionKinds.h"
+#include "world/props/PropLayeringObject.h"
 #include "world/props/PropType.h"
 #include "world/rooms/NextRoomDoor.h"
 
@@ -95,4 +97,22 @@ TEST_F(RoomContentTest, EveryEverydayAndSpecialRoomChangesFromVisitToVisit) {
             EXPECT_GE(layouts.size(), 2u) << "the same room " << Visits << " times over";
         }
     }
+}
+
+TEST_F(RoomContentTest, EveryPlaceholderPutsItsPropOnTheTemplatesOwnLayer) {
+    // A placeholder's layer decides whether the lowest tier creates the prop at all (decorations
+    // are left out there), so it must say what the prop's template says.
+    int placeholders = 0;
+    for (const char* folder : {"NewRoomLoaderFolder", "TutorialLoaders"})
+        for (const auto& room : engine::Resources::loadAll<engine::Template>(folder))
+            for (const PrefabTransform* spot : room->root().getComponentsInChildren<PrefabTransform>(true)) {
+                const PropLayeringObject* layering =
+                    spot->prefabLink ? spot->prefabLink->component<PropLayeringObject>() : nullptr;
+                if (!layering) continue;
+                ++placeholders;
+                EXPECT_EQ(spot->targetLayer, layering->myPropLayer)
+                    << room->name() << ": " << spot->object().name() << " (" << spot->prefabLink->name()
+                    << ")";
+            }
+    EXPECT_GT(placeholders, 1000);
 }

@@ -120,9 +120,8 @@ void AudioModule::soundTable(const PEventObject& e) {
         audio->unpauseCategory("Ingame");
         audio->unpauseCategory("Music2");
         break;
-    case PEvent::EnterTutorial:
-        audio->play("CountdownTutorial");
-        break;
+    // EnterTutorial has no row of its own: the tutorial sends "CountdownTutorial" itself as an
+    // EffectAudio as it starts, and a row here would play it a second time on top.
     case PEvent::TutorialDone:
         audio->play("Success", DelayedPlayVolume, SuccessDelay);
         break;

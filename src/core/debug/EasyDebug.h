@@ -11,9 +11,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class EasyDebug {
+public:
+    class LogFilter;
+
+private:
+    template <class... A>
+    static constexpr bool IsLoneTag = sizeof...(A) == 1 &&
+                                      (std::is_convertible_v<const A&, const LogFilter*> && ...);
+
 public:
     /// A tag, with a fixed 32-bit hash of its text (the same text always gives the same hash).
     class LogFilter {
@@ -35,8 +44,12 @@ public:
     static void Log(std::string_view _lineSymbol, std::string_view _message, const LogFilter* _filter);
     /// Frames with `_lineSymbol`, then fills the numbered places ({0}, {1} ...) of the whole text
     /// with `_arguments`. Logs only while no filter exists.
+    ///
+    /// Trap: a lone argument that is a tag (a `LogFilter*`, const or not, or nullptr) would match
+    /// this form better than the tagged one and lose its tag; such calls are left to the tagged form.
     template <class... A>
-    static void Log(std::string_view _lineSymbol, std::string_view _message, const A&... _arguments) {
+    requires(!IsLoneTag<A...>) static void Log(std::string_view _lineSymbol, std::string_view _message,
+                                               const A&... _arguments) {
         if (s_hashes) return;
         const std::string framed = frame(_lineSymbol, _message);
         try {

@@ -1,5 +1,6 @@
 #include "core/debug/TestScript.h"
 
+#include "core/debug/DevKeys.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "toolkit/effects/VarnoCurves.h"
@@ -9,7 +10,7 @@ void TestScript::describe(engine::Fields& f) {
 }
 
 void TestScript::update() {
-    if (engine::Input::keyUp(engine::Key::T)) tweenScale();
+    if (DevKeys::enabled() && engine::Input::keyUp(engine::Key::T)) tweenScale();
 }
 
 void TestScript::tweenScale() {

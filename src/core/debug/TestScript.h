@@ -1,5 +1,6 @@
-/// Grows its object with a scale tween each time the T key is released, eased by one of
-/// the shared curves, for judging a curve by eye. Not in the shipped scenes.
+/// Grows its object with a scale tween each time the T key (a development key, see `DevKeys`) is
+/// released, eased by one of the shared curves, for judging a curve by eye. Not in the shipped
+/// scenes.
 #pragma once
 
 #include "engine/base/Maths.h"

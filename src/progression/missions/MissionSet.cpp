@@ -79,18 +79,9 @@ void MissionSet::initializeMissionSet() {
     missionsUpdated.raise();
 }
 
-void MissionSet::onGameEvent(const PEventObject& _event) {
-    switch (_event.m_event) {
-    case PEvent::EnterSplash:
-        initializeMissionSet();
-        break;
-    case PEvent::EnterMenu:
-        if (s_isCompleted) resetNewMissions();
-        save();
-        break;
-    default:
-        break;
-    }
+void MissionSet::onEnterMenu() {
+    if (s_isCompleted) resetNewMissions();
+    save();
 }
 
 MissionSet* MissionSet::createSet() {

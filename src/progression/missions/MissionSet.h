@@ -62,9 +62,9 @@ public:
 
     /// Loads the stored set, or makes a new one, once per run (the game's loading calls it).
     static void initializeMissionSet();
-    /// The set's share of the in-game module's bus work: loaded on EnterSplash; on EnterMenu a
-    /// completed set is replaced and the set saved. Calling it twice for an event does no harm.
-    static void onGameEvent(const PEventObject& _event);
+    /// The in-game module's work for the set on entering the menu: a completed set is replaced,
+    /// and the set saved. Calling it twice does no harm.
+    static void onEnterMenu();
     /// A new set in place of a completed one (on entering the menu).
     static void resetNewMissions();
     /// Writes the current set to "MissionData".

@@ -36,7 +36,10 @@ void WeaponData::loadWeaponData() {
     const std::string_view text(stored);
     if (const auto weapon = parseDecimal(text.substr(0, separator)); weapon && isWeapon(*weapon))
         currentWeapon = static_cast<WeaponType>(*weapon);
-    if (const auto count = parseDecimal(text.substr(separator + 1))) weaponsPurchased = *count;
+    // Fewer than the free weapons would lock every card for good: such a count is the default too.
+    if (const auto count = parseDecimal(text.substr(separator + 1));
+        count && *count >= DEFAULT_WEAPONS_PURCHASED)
+        weaponsPurchased = *count;
 }
 
 void WeaponData::saveWeaponData() {

@@ -17,8 +17,10 @@ namespace {
 
 constexpr int TickAtSeconds = 10; // the one early tick: ten seconds left
 constexpr float TimeTextSize = 0.8f;
-constexpr float TimeTextInset = 205; // 2D-layer units from the right edge to the text's centre
-constexpr float TimeTextDrop = 10;   // 2D-layer units from the top edge
+// 2D-layer units from the right edge to the text's centre: 45 more than a bare screen needs, so
+// the clock stands clear of the pause and mute buttons on small and wide screens alike.
+constexpr float TimeTextInset = 205;
+constexpr float TimeTextDrop = 10; // 2D-layer units from the top edge
 constexpr float AnnouncementSeconds = 1;
 constexpr float TextFadeSeconds = 0.25f;
 constexpr float TutorialLessonDelay = 3;

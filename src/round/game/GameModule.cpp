@@ -63,12 +63,15 @@ constexpr engine::vec3 AccessoryPosition{0.3173093f, 0.02191686f, 0.3211567f};
 constexpr engine::quat AccessoryRotation{-0.0003944021f, 0.9966882f, 0.01326059f, 0.08022941f}; // w, x, y, z
 constexpr float AccessoryScale = 2.197655f;
 
-/// The headwear of the chosen outfit: the nerd (also the outfit of a player who never chose
-/// one) wears his cap, the others nothing on the head.
+/// The headwear of the chosen outfit: the nerd wears his cap, the others nothing on the head. A
+/// player who never chose one, or whose stored choice names no outfit, wears the nerd's clothes,
+/// so his cap too (the outfits' own rule, which this layer cannot include).
 std::string_view headwearOfCurrentOutfit() {
-    constexpr int Nerd = 1;
+    constexpr int FirstOtherOutfit = 2; // the jock
+    constexpr int LastOutfit = 6;       // Zeus
     const int outfit = SaveManager::loadValueInt(DataKeys::OUTFIT_SELECTED);
-    return outfit == 0 || outfit == Nerd ? "RapperCap" : "";
+    const bool nerd = outfit < FirstOtherOutfit || outfit > LastOutfit;
+    return nerd ? "RapperCap" : "";
 }
 
 PlayerCharacter* characterOf(const Player* player) {
@@ -134,7 +137,21 @@ GameCamera* GameModule::cameraController() const {
 }
 
 void GameModule::notifyScene(std::string_view notification) {
-    if (engine::World::exists()) engine::World::current().sendToAll(notification);
+    if (!engine::World::exists()) return;
+    // Every active object is gathered first and told from the last to the first: an object that a
+    // receiver makes or wakes hears the next notice, not this one.
+    std::vector<engine::Ref<engine::Object>> active;
+    std::vector<engine::Object*> open = engine::World::current().roots();
+    while (!open.empty()) {
+        engine::Object* object = open.back();
+        open.pop_back();
+        if (!object->activeInHierarchy()) continue;
+        active.emplace_back(object);
+        for (engine::Transform* child : object->transform().children())
+            open.push_back(&child->object());
+    }
+    for (auto it = active.rbegin(); it != active.rend(); ++it)
+        if (engine::Object* object = it->get()) object->sendMessage(notification);
 }
 
 void GameModule::handleEvent(const PEventObject& thisEvent) {
@@ -143,8 +160,7 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         load();
         break;
     case PEvent::EnterMenu: {
-        if (MissionSet::isCompleted()) MissionSet::resetNewMissions();
-        MissionSet::save();
+        MissionSet::onEnterMenu();
         const bool unlocked = SaveManager::loadValueInt(DataKeys::ROUND_COUNT) + 1 > 0;
         PowerupSpawner::powerupsEnabled = unlocked;
         CoinSpawner::setCoinsAllowed(unlocked);
@@ -303,6 +319,13 @@ void GameModule::exitRound() {
     destroyCharacters();
 }
 
+Player* GameModule::getPlayerWithObjectId(engine::HandleId _objectId) const {
+    for (Player* player : players)
+        if (const engine::Object* character = player ? player->character.get() : nullptr)
+            if (character->handle() == _objectId) return player;
+    return nullptr;
+}
+
 void GameModule::resetCharacter() {
     destroyCharacters();
     createCharacters();
@@ -416,9 +439,9 @@ void GameModule::onDestroy() {
     AbstractModule::onDestroy();
     Room::clear();
     LightningParticles::Clear();
+    FbImageCache::ClearImages();
     MegaDiscoEffect::unload();
     PowerupSpawner::clearObjects();
     notifyScene("OnPrepareScene");
     GameScores::clearListeners();
-    FbImageCache::ClearImages();
 }

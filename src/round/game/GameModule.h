@@ -58,6 +58,9 @@ public:
     /// Controls for every player that has none.
     void activateCharacters();
     void deactivateCharacters();
+    /// The first player whose character is the object with this identity (the engine's handles
+    /// stand for instance ids), or nullptr.
+    Player* getPlayerWithObjectId(engine::HandleId _objectId) const;
     /// Hangs the named 3D template under player 0's head; nothing for an empty name.
     void UpdateAccessory(std::string_view _accessoryObjectName);
     /// Puts a weapon of that kind in player 0's hand.

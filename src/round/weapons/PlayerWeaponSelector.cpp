@@ -26,6 +26,9 @@ const std::map<WeaponType, std::string_view>& PlayerWeaponSelector::paths() {
 Weapon* PlayerWeaponSelector::addWeapon(WeaponType _weaponType) {
     engine::Object* bone = weaponBone.get();
     if (!bone) return nullptr;
+    // The character has let go of the old weapon's rule already: its model goes too, even when
+    // the new kind has none, so Rufus never holds a weapon that cannot swing.
+    removeWeapon();
     const auto entry = paths().find(_weaponType);
     if (entry == paths().end()) {
         engine::log::warning("no weapon template for kind {}", static_cast<int>(_weaponType));
@@ -33,7 +36,6 @@ Weapon* PlayerWeaponSelector::addWeapon(WeaponType _weaponType) {
     }
     const auto prefab = engine::Template::load(entry->second);
     if (!prefab) return nullptr;
-    removeWeapon();
     engine::Object* instance = prefab->instantiate(bone);
     engine::Transform& t = instance->transform();
     t.setLocalPose({0, 0, 0}, engine::quat{1, 0, 0, 0});

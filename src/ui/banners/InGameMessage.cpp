@@ -1,5 +1,6 @@
 #include "ui/banners/InGameMessage.h"
 
+#include "core/debug/DevKeys.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/UILabel.h"
@@ -106,7 +107,8 @@ void InGameMessage::start() {
 }
 
 void InGameMessage::update() {
-    // Development aids: a keyboard's P and O queue test banners.
+    // Development aids: a keyboard's P and O queue test banners, with the development keys only.
+    if (!DevKeys::enabled()) return;
     if (Input::keyDown(Key::P)) ShowMessage("MISSIONSET CLEAR", std::string("X6"), false);
     if (Input::keyDown(Key::O)) ShowMessage("MISSION CLEAR", std::nullopt, true);
 }

@@ -1,6 +1,7 @@
 #include "ui/daily/DailyChallengeDialog.h"
 
 #include "core/controller/Kelvane.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UITweens.h"
 #include "progression/daily/DailyChallengeModule.h"
@@ -33,22 +34,56 @@ std::string coins(int amount) {
 
 void DayStamp::awake() {
     if (engine::Object* bg = BGSprite_OBJ.get()) m_bgsprite = bg->getComponent<engine::UIWidget>();
+    ht_ChallengeCompletedPunch = Punch{.amount = {1, 1, 0}, .seconds = 1};
 }
 
 void DayStamp::paint(engine::Color color) {
     if (engine::UIWidget* bg = m_bgsprite.get()) bg->setColor(color);
 }
 
+void DayStamp::fadeTo(engine::Color color, float seconds) {
+    if (engine::Object* bg = BGSprite_OBJ.get()) engine::UITweenColor::begin(*bg, seconds, color);
+}
+
 void DayStamp::setComplete() {
-    if (DailyChallengeDialog* dialog = DailyChallenge_MAIN_script.get()) paint(dialog->Color_Done);
+    if (const DailyChallengeDialog* d = dialog()) paint(d->Color_Done);
 }
 
 void DayStamp::setActive() {
-    if (DailyChallengeDialog* dialog = DailyChallenge_MAIN_script.get()) paint(dialog->Color_Active);
+    if (const DailyChallengeDialog* d = dialog()) paint(d->Color_Active);
 }
 
 void DayStamp::setInActive() {
-    if (DailyChallengeDialog* dialog = DailyChallenge_MAIN_script.get()) paint(dialog->Color_Future);
+    if (const DailyChallengeDialog* d = dialog()) paint(d->Color_Future);
+}
+
+void DayStamp::ThisChallenge_HasBeenDone() {
+    if (const DailyChallengeDialog* d = dialog()) fadeTo(d->Color_Done, StateFadeSeconds);
+}
+
+void DayStamp::ThisChallenge_IsActive() {
+    if (const DailyChallengeDialog* d = dialog()) fadeTo(d->Color_Active, StateFadeSeconds);
+}
+
+void DayStamp::ThisChallenge_IsInTheFuture() {
+    if (const DailyChallengeDialog* d = dialog()) fadeTo(d->Color_Future, StateFadeSeconds);
+}
+
+void DayStamp::celebrate() {
+    if (engine::Object* root = ObjectRoot.get())
+        engine::Tween::punchScale(*root, ht_ChallengeCompletedPunch.amount,
+                                  ht_ChallengeCompletedPunch.seconds);
+    if (const DailyChallengeDialog* d = dialog()) fadeTo(d->Color_Highlighted, HighlightSeconds);
+}
+
+void DayStamp::ThisChallenge_YouWon() {
+    celebrate();
+    schedule(SettleSeconds, [this] { ThisChallenge_HasBeenDone(); });
+}
+
+void DayStamp::ThisChallenge_YouWon_FINALDAY() {
+    celebrate();
+    schedule(SettleSeconds, [this] { ThisChallenge_IsActive(); });
 }
 
 void DayStamp::describe(engine::Fields& f) {
@@ -158,6 +193,40 @@ void DailyChallengeDialog::setDaysCompleted(int _completedDays) {
     }
     if (day >= count && count > 0)
         if (DayStamp* last = DayStamps.back().get()) last->setActive();
+}
+
+void DailyChallengeDialog::DailyChallengeCompleted() {
+    const int last = static_cast<int>(DayStamps.size()) - 1;
+    const auto stamp = [this](int i) {
+        return i >= 0 && i < static_cast<int>(DayStamps.size()) ? DayStamps[static_cast<size_t>(i)].get()
+                                                                : nullptr;
+    };
+    const int won = CurrentDailyChallenge;
+    if (won < last) {
+        if (DayStamp* s = stamp(won)) s->ThisChallenge_YouWon();
+        CurrentDailyChallenge = won + 1;
+        if (DayStamp* s = stamp(CurrentDailyChallenge)) s->ThisChallenge_IsActive();
+    } else if (DayStamp* s = stamp(won)) {
+        s->ThisChallenge_YouWon_FINALDAY();
+    }
+    for (int i = 0; i <= last; ++i)
+        if (DayStamp* s = stamp(i)) {
+            if (i < CurrentDailyChallenge - 1)
+                s->ThisChallenge_HasBeenDone();
+            else if (i > CurrentDailyChallenge)
+                s->ThisChallenge_IsInTheFuture();
+        }
+}
+
+void DailyChallengeDialog::DailyChallengeMissed() {
+    CurrentDailyChallenge = 0;
+    for (size_t i = 0; i < DayStamps.size(); ++i)
+        if (DayStamp* s = DayStamps[i].get()) {
+            if (i == 0)
+                s->ThisChallenge_IsActive();
+            else
+                s->ThisChallenge_IsInTheFuture();
+        }
 }
 
 void DailyChallengeDialog::describe(engine::Fields& f) {

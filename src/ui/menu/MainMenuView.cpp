@@ -4,6 +4,9 @@
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/UIRoot.h"
+#include "progression/gift/CoinGift.h"
+#include "services/ads/VarnoAdManager.h"
 #include "ui/menu/MenuRoot.h"
 #include "ui/menu/VersionUI.h"
 #include "ui/results/ResultBestLabel.h"
@@ -12,6 +15,8 @@
 namespace {
 
 constexpr const char* MenuCanvasName = "MenuCanvas";
+/// Below the menu canvas: where the coin-gift view goes.
+constexpr const char* CoinGiftParentPath = "Anchor_Center";
 constexpr const char* PollOperation = "checkEarnCoinsAvailability";
 
 void setActive(const engine::Ref<engine::Object>& object, bool active) {
@@ -29,9 +34,16 @@ engine::Transform* MainMenuView::getAvatarParentTransform() {
 void MainMenuView::awake() {
     s_instance = this;
     HideView(false);
+    // While the coin gift is open nothing need be asked; once it closes, the asking goes on.
+    CoinGift::viewOpenedEvent.remove(this, &MainMenuView::stopCheckingEarnCoinsAvailability);
+    CoinGift::viewOpenedEvent.add(this, &MainMenuView::stopCheckingEarnCoinsAvailability);
+    CoinGift::viewClosedEvent.remove(this, &MainMenuView::startCheckingEarnCoinsAvailability);
+    CoinGift::viewClosedEvent.add(this, &MainMenuView::startCheckingEarnCoinsAvailability);
 }
 
 void MainMenuView::onDestroy() {
+    CoinGift::viewOpenedEvent.remove(this, &MainMenuView::stopCheckingEarnCoinsAvailability);
+    CoinGift::viewClosedEvent.remove(this, &MainMenuView::startCheckingEarnCoinsAvailability);
     if (s_instance.get() == this) s_instance = nullptr;
 }
 
@@ -100,10 +112,34 @@ void MainMenuView::stopCheckingEarnCoinsAvailability() {
 }
 
 void MainMenuView::checkEarnCoinsAvailability() {
-    // The poll stops itself once the menu is left. The game has no advert source, so no coin
-    // gift is ever ready and its button stays hidden.
+    // The poll stops itself once the menu is left. With advertising off no coin gift is ever
+    // ready, so the poll asks once a second and the button stays hidden.
     const Kelvane* controller = Kelvane::instance();
-    if (!controller || controller->state() != KelvaneState::Menu) stopCheckingEarnCoinsAvailability();
+    if (!controller || controller->state() != KelvaneState::Menu) {
+        stopCheckingEarnCoinsAvailability();
+        return;
+    }
+    if (VarnoAdManager::hasAnyInterstitialsReady(AdPlacement::CoinGift)) {
+        setActive(coinGiftButton, true);
+        stopCheckingEarnCoinsAvailability();
+    } else {
+        VarnoAdManager::cacheInterstitials(AdPlacement::CoinGift);
+    }
+}
+
+void MainMenuView::UI_coinGiftButtonPressed() {
+    setActive(coinGiftButton, false);
+    CoinGift* gift = CoinGift::createPrefabInstance();
+    if (!gift) return;
+    engine::Object* canvas = engine::World::current().find(MenuCanvasName);
+    engine::Object* parent = canvas ? canvas->find(CoinGiftParentPath) : nullptr;
+    if (!parent) return;
+    engine::Transform& view = gift->transform();
+    view.setParent(&parent->transform(), false);
+    view.setLocalScale(engine::vec3(1));
+    view.setLocalPosition(engine::vec3(0));
+    if (const engine::UIRoot* root = canvas->getComponent<engine::UIRoot>())
+        gift->object().setLayerRecursively(root->layer());
 }
 
 void MainMenuView::describe(engine::Fields& f) {
@@ -112,5 +148,6 @@ void MainMenuView::describe(engine::Fields& f) {
     f.operation<&MainMenuView::missionButtonPressed>("missionButtonPressed");
     f.operation<&MainMenuView::dailyWordButtonPressed>("dailyWordButtonPressed");
     f.operation<&MainMenuView::UI_playButtonPressed>("UI_playButtonPressed");
+    f.operation<&MainMenuView::UI_coinGiftButtonPressed>("UI_coinGiftButtonPressed");
     f.operation<&MainMenuView::checkEarnCoinsAvailability>(PollOperation);
 }

@@ -1,6 +1,7 @@
 /// The main menu screen: the play button, the missions and daily-word buttons, the quality
-/// button and the version. It does not decide when it shows: it comes with the menu state and is
-/// hidden at creation. Play goes straight into the first round, and through the gear shop after.
+/// button, the version, and a coin-gift button that shows only once an advert for the coin gift
+/// is ready (never, with advertising off). It does not decide when it shows: it comes with the menu state and
+/// is hidden at creation. Play goes straight into the first round, and through the gear shop after.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -37,6 +38,8 @@ public:
     void missionButtonPressed();
     void dailyWordButtonPressed();
     void UI_playButtonPressed();
+    /// Opens the coin gift over the menu; its button shows only while an advert is ready for it.
+    void UI_coinGiftButtonPressed();
 
     /// For the personal-best module: the text of the best, its fade-in as the menu opens, and its
     /// slam-in with the stamp when a round has just beaten it.
@@ -44,6 +47,7 @@ public:
     void showPersonalBest();
     void slamInPersonalBest();
 
+    /// The coin-gift poll: first after 0.5 s, then every second while the menu shows.
     void startCheckingEarnCoinsAvailability();
     void stopCheckingEarnCoinsAvailability();
     void checkEarnCoinsAvailability();

@@ -1,17 +1,16 @@
 #include "ui/menu/MenuRoot.h"
 
 #include "core/controller/Kelvane.h"
-#include "core/persistence/DataKeys.h"
-#include "core/persistence/SaveManager.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/UIRoot.h"
+#include "progression/roompacks/RoomPackView.h"
+#include "progression/shop/GearShopCanvas.h"
 #include "toolkit/effects/ScreenBorderFlasher.h"
 #include "toolkit/effects/ScreenDimmer.h"
 #include "toolkit/effects/ScreenFlasher.h"
 #include "ui/back/MenuNavigationButton.h"
-#include "ui/back/QuitConfirmation.h"
 #include "ui/buttons/MuteButton.h"
 #include "ui/daily/DailyChallengeDialog.h"
-#include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuPanel.h"
 
 MenuBackButton* MenuRoot::getBackButtonCachedInstance() {
@@ -38,14 +37,16 @@ bool MenuRoot::isDailyWordViewShown() {
 
 void MenuRoot::awake() {
     s_instanceObject = this;
+    // The canvas's own camera: the overlay canvas inside it has one of its own, which a search
+    // through the children may meet first.
     engine::Object* top = object().parent() ? object().parent() : &object();
-    s_menuCamera = top->getComponentInChildren<engine::Camera>(true);
+    const engine::UIRoot* canvas = top->getComponent<engine::UIRoot>();
+    s_menuCamera = canvas && canvas->camera() ? canvas->camera() : top->getComponent<engine::Camera>();
     if (coinView) CoinView::setInstance(coinView.get());
     if (screenDimmer) ScreenDimmer::instance = screenDimmer;
     if (screenFlasher) ScreenFlasher::instance = screenFlasher;
     if (screenBorderFlasher) ScreenBorderFlasher::instance = screenBorderFlasher;
     if (auto* daily = dynamic_cast<DailyChallengeDialog*>(dailyWordView.get())) daily->initialize();
-    Kelvane::eventDelivered.add(this, &MenuRoot::eventDelivered);
 }
 
 void MenuRoot::start() {
@@ -53,7 +54,6 @@ void MenuRoot::start() {
 }
 
 void MenuRoot::onDestroy() {
-    Kelvane::eventDelivered.remove(this, &MenuRoot::eventDelivered);
     if (MenuPanel* daily = dailyWordView.get()) engine::destroy(daily);
     Kelvane::updateTouches = true;
     if (engine::Object* canvas = object().parent()) engine::destroy(canvas);
@@ -63,22 +63,22 @@ void MenuRoot::onDestroy() {
     }
 }
 
-void MenuRoot::eventDelivered(const PEventObject& e) {
-    // The main menu and the quit question come and go with the menu state. The menu avatar's
-    // module does the same when it arrives; both calls are harmless twice over.
-    if (e.m_event == PEvent::EnterMenu) {
-        if (MainMenuView* view = MainMenuView::instance()) view->ShowView();
-        if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) > 0)
-            QuitConfirmation::enableQuittingWithBackButton();
-    } else if (e.m_event == PEvent::ExitMenu) {
-        if (MainMenuView* view = MainMenuView::instance()) view->HideView(false);
-        QuitConfirmation::disableQuittingWithBackButton();
-    }
+RoomPackView* MenuRoot::roompackController() {
+    return GearShopCanvas::roomPackView();
+}
+
+void MenuRoot::ShowRoompacks() {
+    if (RoomPackView* list = roompackController()) list->Show();
+}
+
+void MenuRoot::HideRoompacks() {
+    if (RoomPackView* list = roompackController()) list->Hide();
 }
 
 void MenuRoot::HideAll() {
     if (isMissionsViewShown()) HideMissions();
     if (isDailyWordViewShown()) HideDailyWordView();
+    HideRoompacks();
 }
 
 void MenuRoot::ShowMissions() {
@@ -106,11 +106,10 @@ void MenuRoot::describe(engine::Fields& f) {
         .add("coinView", coinView)
         .add("screenDimmer", screenDimmer)
         .add("screenFlasher", screenFlasher);
-    f.add("screenBorderFlasher", screenBorderFlasher).add("labelColorActive", labelColorActive);
-    f.add("labelColorDisabled", labelColorDisabled)
+    f.add("screenBorderFlasher", screenBorderFlasher)
         .add("backButton", backButton)
         .add("forwardButton", forwardButton);
-    f.add("RoompacksRoot", RoompacksRoot).add("dailyWordView", dailyWordView);
+    f.add("dailyWordView", dailyWordView);
     f.add("muteButtonInstance", muteButtonInstance);
     f.operation<&MenuRoot::ShowMissions>("ShowMissions").operation<&MenuRoot::ShowDailyWord>("ShowDailyWord");
     f.operation<&MenuRoot::HideDailyWordView>("HideDailyWordView");

@@ -1,11 +1,10 @@
 /// The hub of the menu canvas `MenuCanvas`: at creation it hands the canvas's shared widgets
 /// (the dimmer, the flashers, the arrow buttons, the sound toggle) to the classes that use them,
 /// and it opens and closes the panels that come up over the main menu. Destroying it takes the
-/// whole canvas with it.
+/// whole canvas with it. It does not show or hide the main menu itself: the menu avatar's
+/// disc module does that with the menu state.
 #pragma once
 
-#include "core/events/PEventObject.h"
-#include "engine/base/Maths.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "toolkit/effects/ScreenBorderFlasher.h"
@@ -16,6 +15,8 @@
 #include "ui/coinview/CoinView.h"
 #include "ui/menu/MenuPanel.h"
 
+class RoomPackView;
+
 class MenuRoot : public engine::Component {
 public:
     engine::Ref<MenuPanel> missionsView;
@@ -24,13 +25,11 @@ public:
     engine::Ref<ScreenDimmer> screenDimmer;
     engine::Ref<ScreenFlasher> screenFlasher;
     engine::Ref<ScreenBorderFlasher> screenBorderFlasher;
-    /// Label colours of the room-pack list's buttons, active and disabled.
-    engine::Color labelColorActive{1};
-    engine::Color labelColorDisabled{0.5f, 0.5f, 0.5f, 1};
+    // The shop's views (the tab bar, the upgrade list, the shop hint and the room-pack list with
+    // its label colours) live on the shop's own canvas, a template apart from this one that the
+    // menu canvas cannot point into: `GearShopCanvas` hands them out and adds the room-pack list.
     engine::Ref<MenuBackButton> backButton;
     engine::Ref<MenuForwardButton> forwardButton;
-    /// Where the room-pack list goes.
-    engine::Ref<engine::Object> RoompacksRoot;
     engine::Ref<MenuPanel> dailyWordView;
     engine::Ref<MuteButton> muteButtonInstance;
 
@@ -40,6 +39,9 @@ public:
     static MenuBackButton* getBackButtonCachedInstance();
     static MenuForwardButton* getForwardButtonCachedInstance();
     MuteButton* getMuteButtonInstance() const { return muteButtonInstance.get(); }
+
+    /// The room-pack list of the shop, none before the shop's canvas woke.
+    static RoomPackView* roompackController();
 
     static bool isMissionsViewShown();
     static bool isDailyWordViewShown();
@@ -51,6 +53,9 @@ public:
     void HideMissions();
     void ShowDailyWord();
     void HideDailyWordView();
+    /// The room-pack list's own show and hide. The room-pack module drives the list itself.
+    void ShowRoompacks();
+    void HideRoompacks();
 
     void awake() override;
     void start() override;
@@ -58,8 +63,6 @@ public:
     void describe(engine::Fields& f) override;
 
 private:
-    void eventDelivered(const PEventObject& e);
-
     static inline engine::Ref<MenuRoot> s_instanceObject;
     static inline engine::Ref<engine::Camera> s_menuCamera;
 };

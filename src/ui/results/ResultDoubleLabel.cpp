@@ -65,6 +65,10 @@ void ResultDoubleLabel::stopRotation() {
 
 void ResultDoubleLabel::awake() {
     s_instance = Ref<ResultDoubleLabel>(this);
+    // The spot starts empty. The first turn fades the coins out, and a fade-out of a label that
+    // never was hidden would flash it at full strength as the menu first opens.
+    if (ResultScoreLabel* score = scoreLabel.get()) score->hide(ResultLabelDisplayOption::Immediate);
+    if (ResultCoinLabel* coins = coinLabel.get()) coins->hide(ResultLabelDisplayOption::Immediate);
 }
 
 void ResultDoubleLabel::onDestroy() {

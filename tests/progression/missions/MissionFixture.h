@@ -57,7 +57,7 @@ protected:
         if (!stored.empty()) SaveManager::saveValue("MissionData", stored);
         makeController();
         probe("probe").react = [](coretest::ProbeModule&, const PEventObject& e) {
-            MissionSet::onGameEvent(e);
+            if (e.m_event == PEvent::EnterMenu) MissionSet::onEnterMenu(); // as the in-game module does
         };
         ASSERT_GT(timeOf("probe", PEvent::EnterMenu), 0) << "the splash leads to the menu";
         MissionSet::initializeMissionSet();

@@ -40,6 +40,7 @@ TEST_F(WeaponDataTest, EachPartOfTheStoredTextFallsBackOnItsOwn) {
         {"1:3", WeaponType::NerfBat, 3},      {"0:2", WeaponType::NerfBat, 2},
         {"12:2", WeaponType::NerfBat, 2},     {" 9:2", WeaponType::NerfBat, 2},
         {"9:3:1", WeaponType::NerfBat, 1},    {"9", WeaponType::NerfBat, 1},
+        {"5:-5", WeaponType::Broom, 1},       {"5:0", WeaponType::Broom, 1},
     };
     for (const Case& c : cases) {
         SaveManager::saveValue("weapondata", c.stored);

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
+#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UISprite.h"
 #include "ui/buttons/MuteButton.h"
 #include "ui/menu/MainMenuView.h"
@@ -51,6 +52,17 @@ TEST_F(MainMenuTest, PlayGoesIntoTheFirstRoundThenThroughTheShop) {
         EXPECT_EQ(controller.state(), c.to);
         step(60);
     }
+}
+
+TEST_F(MainMenuTest, TheMenuCameraIsTheCanvassOwnNotThatOfACanvasInsideIt) {
+    engine::Object* canvas = engine::Object::create("MenuCanvas");
+    canvas->setActive(false);
+    canvas->addComponent<engine::UIRoot>();
+    engine::Object::create("Overlays", canvas)->addComponent<engine::UIRoot>()->setLayer(27);
+    engine::Object::create("Root", canvas)->addComponent<MenuRoot>();
+    canvas->setActive(true);
+    ASSERT_NE(MenuRoot::getCamera(), nullptr);
+    EXPECT_EQ(MenuRoot::getCamera(), canvas->getComponent<engine::UIRoot>()->camera());
 }
 
 TEST_F(MainMenuTest, TheSoundToggleSendsTheClickThenTheSwitchAndShowsItsFace) {

@@ -1,8 +1,11 @@
 // The queued banner: requests show one after another 1.3 s apart with their callbacks run as
 // each starts, the layout follows the request, the game's pause does not hold it, and a turn
-// that comes while there is no banner is skipped.
+// that comes while there is no banner is skipped; the keyboard's test banners need the
+// development keys.
 #include "CoreFixture.h"
+#include "core/debug/DevKeys.h"
 #include "core/timing/Timer.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
 #include "ui/banners/InGameMessage.h"
@@ -50,6 +53,19 @@ TEST_F(Banner, StartsHiddenAndShowsAnIdleRequestInTheSameCall) {
     EXPECT_NEAR(root->transform().localPosition().y, banner->ShowLocation.y, 1);
     frames(60);
     EXPECT_FALSE(root->activeSelf()) << "slid out and put away by 1.5 s";
+}
+
+TEST_F(Banner, TheKeyboardsTestBannersNeedTheDevelopmentKeys) {
+    for (const bool devKeys : {false, true}) {
+        DevKeys::setEnabled(devKeys);
+        Input::beginFrame();
+        Input::pressKey(Key::P);
+        frames(1);
+        EXPECT_EQ(root->activeSelf(), devKeys) << (devKeys ? "with" : "without") << " --dev-keys";
+        Input::releaseKey(Key::P);
+        Input::beginFrame();
+    }
+    DevKeys::setEnabled(false);
 }
 
 TEST_F(Banner, RequestsOfOneFrameShowInOrderOnePerBannerTime) {

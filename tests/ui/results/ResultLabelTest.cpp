@@ -1,6 +1,6 @@
 // The main menu's result labels: the score's slam and roll (steps of a twentieth, the count's
 // start and end on the bus), the coin text, the best label's stamp, and the double label's turns
-// in the fanfare's mode and after a hide.
+// in the fanfare's mode, after a hide, and on the menu's first opening.
 #include "RoundFixture.h"
 #include "engine/widgets/UILabel.h"
 #include "ui/results/ResultBestLabel.h"
@@ -192,6 +192,26 @@ TEST_F(DoubleLabel, AHideDuringTheCoinSlamStopsTheTurnsAndResetsTheMode) {
     EXPECT_TRUE(text[score]->enabled());
     EXPECT_EQ(text[score]->text(), "1000");
     EXPECT_TRUE(seen({PEvent::StartUpdatingScores}).empty());
+}
+
+TEST_F(ResultLabels, TheFirstTurnAfterTheMenuOpensFadesOutNothingThatShows) {
+    // As the menu's labels wake: shown by their widgets, never hidden by a label call.
+    SaveManager::saveValue("LastCoins", 130);
+    Object* spot = Object::create("Result");
+    spot->setActive(false);
+    auto* both = spot->addComponent<ResultDoubleLabel>();
+    ResultScoreLabel* score = scoreLabel();
+    ResultCoinLabel* coins = coinLabel();
+    both->scoreLabel = score;
+    both->coinLabel = coins;
+    spot->setActive(true);
+    both->show();
+    for (int frame = 0; frame < 80; ++frame) {
+        EXPECT_FALSE(text[coins]->enabled() && text[coins]->alpha() > 0)
+            << "the coins flashed at frame " << frame;
+        frames(1);
+    }
+    EXPECT_TRUE(text[score]->enabled()) << "the score fades in after a second";
 }
 
 } // namespace
