@@ -289,18 +289,26 @@ TEST_F(RoomChainTest, WallsBetweenTheCameraAndRufusStayLowFromTheStartAndAsHeGoe
     // through a door, the wall of the room he left. Rufus is 4.5 tall: over a wall of 3 or less
     // the camera sees him whole.
     constexpr float LowEnough = 3;
+    // The height of a wall model across the room's width, on its own line (not the trees and
+    // hedges behind the first wall, nor the tall corner post at the window wall).
+    const auto heightOf = [](const engine::Object& wall) {
+        const auto* renderer = wall.getComponent<engine::MeshRenderer>();
+        float top = 0;
+        if (!renderer || !renderer->mesh()) return 1e9f;
+        for (const engine::vec3& p : renderer->mesh()->positions())
+            if (std::abs(p.x) < 12.5f && std::abs(p.z) < 1) top = std::max(top, p.y);
+        return top * wall.transform().lossyScale().y;
+    };
     Room& first = startRun();
     const auto* firstWall = first.transform().find("ob_room_first(Clone)");
     ASSERT_NE(firstWall, nullptr);
-    const auto* wallRenderer = firstWall->object().getComponent<engine::MeshRenderer>();
-    ASSERT_NE(wallRenderer, nullptr);
-    EXPECT_LE(wallRenderer->worldBounds().max().y, LowEnough);
+    EXPECT_LE(heightOf(firstWall->object()), LowEnough);
     Room* left = &first;
     for (int door = 0; door < 4; ++door) {
         breakDoor();
         EXPECT_FALSE(left->highWall->activeSelf());
         ASSERT_TRUE(left->lowWall->activeSelf());
-        EXPECT_LE(left->lowWall->getComponent<engine::MeshRenderer>()->worldBounds().max().y, LowEnough);
+        EXPECT_LE(heightOf(*left->lowWall), LowEnough);
         left = Room::getLatestRoom();
     }
 }

@@ -27,10 +27,7 @@ void LeaderboardsModule::handleEvent(const PEventObject& thisEvent) {
     switch (thisEvent.m_event) {
     case PEvent::EnterMenu:
     case PEvent::CloseRewardLottery:
-        // The menu's board is built after this module starts, so the best it shows (the one
-        // from before the round) is put on it again as it comes in. The first launch has no best
-        // worth showing yet.
-        setLabel(lastShownHighScore);
+        // The first launch has no best worth showing yet.
         if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) >= 1)
             if (MainMenuView* view = MainMenuView::instance()) view->showPersonalBest();
         break;

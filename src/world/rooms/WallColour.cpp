@@ -20,14 +20,20 @@ constexpr float Tolerance = 0.02f;
 constexpr float DarkestShade = 0.4f;
 constexpr float LightestShade = 1.1f;
 
-/// How much of `base` the colour `c` is, when it is a shade of it; negative when it is not.
-float shadeOf(engine::Color c, engine::Color base) {
+struct Shade {
+    float k = -1;     // how much of the base colour the vertex is; negative when it is none
+    float off = 1e9f; // how far it strays from that shade of it
+};
+
+/// How much of `base` the colour `c` is, when it is a shade of it.
+Shade shadeOf(engine::Color c, engine::Color base) {
     const engine::vec3 b{base};
     const engine::vec3 v{c};
     const float k = glm::dot(v, b) / glm::dot(b, b);
-    if (k < DarkestShade || k > LightestShade) return -1;
+    if (k < DarkestShade || k > LightestShade) return {};
     const engine::vec3 off = glm::abs(v - k * b);
-    return std::max({off.x, off.y, off.z}) <= Tolerance ? k : -1;
+    const float most = std::max({off.x, off.y, off.z});
+    return most <= Tolerance ? Shade{k, most} : Shade{};
 }
 
 engine::Color shaded(engine::Color target, float k, float alpha) {
@@ -67,11 +73,13 @@ std::shared_ptr<engine::Mesh> WallColour::painted(const std::shared_ptr<engine::
     }
     std::vector<engine::Color> colors(source->colors().begin(), source->colors().end());
     const engine::Color fromWall = modelWall(), fromDado = modelDado();
+    // The two teals are close, so a vertex takes the one it matches best.
     for (engine::Color& c : colors) {
-        if (const float k = shadeOf(c, fromWall); k >= 0)
-            c = shaded(wall, k, c.a);
-        else if (const float d = shadeOf(c, fromDado); d >= 0)
-            c = shaded(dado, d, c.a);
+        const Shade asWall = shadeOf(c, fromWall), asDado = shadeOf(c, fromDado);
+        if (asDado.k >= 0 && asDado.off <= asWall.off)
+            c = shaded(dado, asDado.k, c.a);
+        else if (asWall.k >= 0)
+            c = shaded(wall, asWall.k, c.a);
     }
     auto copy = std::make_shared<engine::Mesh>();
     copy->setPositions({source->positions().begin(), source->positions().end()});

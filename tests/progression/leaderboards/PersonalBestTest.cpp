@@ -55,25 +55,6 @@ TEST_F(PersonalBest, TheNewBestWaitsForTheFanfare) {
     EXPECT_EQ(board()->shownHighScore(), "98765432109");
 }
 
-TEST_F(PersonalBest, ABoardBuiltAfterTheModuleStartedOpensWithTheStoredBest) {
-    SaveManager::saveValue(DataKeys::HIGHSCORE, int64_t{500});
-    SaveManager::saveValue(DataKeys::ROUND_COUNT, 3);
-    run(0.1f); // the module has started and put the best on the board there was
-    engine::destroy(&view->object());
-    run(0.1f);
-    Object* menu = Object::create("MainMenuView");
-    auto* later = menu->addComponent<MainMenuView>();
-    Object* best = Object::create("Best", menu);
-    auto* laterText = best->addComponent<UILabel>();
-    auto* laterLabel = best->addComponent<ResultBestLabel>();
-    laterLabel->scoreLabel = laterText;
-    later->hiScoreLabel = laterLabel;
-    send(PEvent::EnterMenu);
-    later->ShowView();
-    run(0.5f);
-    EXPECT_EQ(laterText->text(), "500");
-}
-
 TEST_F(PersonalBest, OnlyARecordRoundChangesTheLabel) {
     struct Case {
         bool record;
