@@ -17,8 +17,10 @@
 #include "engine/platform/Stores.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UIScrollView.h"
+#include "round/player/PlayerCharacter.h"
 #include "world/rooms/Room.h"
 
 #include <algorithm>
@@ -46,6 +48,8 @@ constexpr int DragFrames = 10;    // from landing to the end of the drag
 constexpr int HoldFrames = 8;     // resting at the end, so the list does not glide on
 constexpr int SettleFrames = 90;  // at most, for the list to come to rest
 constexpr float RestingSpeed = 1; // panel units a second
+// Rufus stands on floors at height 0; this far below one he has fallen out of the school.
+constexpr float FallenBelow = -3;
 
 engine::HeadlessAlerts* waitingAlerts() {
     auto* alerts = dynamic_cast<engine::HeadlessAlerts*>(&engine::Alert::presenter());
@@ -90,6 +94,7 @@ Driver::~Driver() {
     engine::AudioManager::played.remove(this, &Driver::soundPlayed);
     Kelvane::eventDelivered.remove(this, &Driver::eventDelivered);
     Room::roomEnteredEvent.remove(this, &Driver::roomEntered);
+    Room::roomOverride = nullptr;
     if (!m_throwAway.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_throwAway, ignored);
@@ -146,10 +151,51 @@ void Driver::eventDelivered(const PEventObject& event) {
     else if (const auto* e = event.payload<PostGamePEventObject>())
         value = std::to_string(e->lastGameValue != 0 ? e->lastGameValue : e->lastIntGameValue);
     busEvent(name, value);
+    // The audio module drops a named sound it has no clip for without a word: say so here.
+    if (event.m_event == PEvent::EffectAudio || event.m_event == PEvent::SilenceableAudio)
+        if (const auto* e = event.payload<MessagePEventObject>())
+            if (const engine::AudioManager* audio = engine::AudioManager::instance();
+                audio && !audio->isValid(e->m_message))
+                soundPlayed(e->m_message, true);
 }
 
-void Driver::roomEntered(int /*number*/) {
+void Driver::roomEntered(int number) {
     ++m_roomsEntered;
+    m_fallReported = false; // each room may be fallen out of once
+    JsonLine l = line();
+    const Room* room = Room::getLatestRoom();
+    if (room) {
+        std::string name = room->object().name();
+        if (name.ends_with("(Clone)")) name.resize(name.size() - std::string_view("(Clone)").size());
+        m_forcedEntered.insert(std::move(name));
+    }
+    l.add("room", room ? room->object().name() : std::string("?"))
+        .add("number", static_cast<int64_t>(number));
+    emit(std::move(l));
+}
+
+Room::Prefab Driver::nextForcedRoom() {
+    // A room drawn but never entered (the one waiting behind the door when the clock ran out, the
+    // menu's backdrop) comes again; once all were entered, the list starts over.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Room::Prefab& room : m_forcedRooms)
+            if (!m_forcedEntered.contains(room->root().name())) return room;
+        m_forcedEntered.clear();
+    }
+    return m_forcedRooms.empty() ? nullptr : m_forcedRooms.front();
+}
+
+void Driver::watchRufus() {
+    const PlayerCharacter* rufus = m_game->world().findFirst<PlayerCharacter>();
+    if (!rufus || m_fallReported) return;
+    const engine::vec3 at = rufus->object().transform().position();
+    if (at.y >= FallenBelow) return;
+    m_fallReported = true;
+    const Room* room = Room::getLatestRoom();
+    JsonLine l = line();
+    l.add("fell", room ? room->object().name() : std::string("?"));
+    l.add("x", static_cast<double>(at.x)).add("z", static_cast<double>(at.z));
+    emit(std::move(l));
 }
 
 void Driver::soundPlayed(std::string_view id, bool missing) {
@@ -262,6 +308,7 @@ void Driver::frame(bool draw) {
     ++m_frame;
     m_time += FrameSeconds;
     engine::Device::advanceClock(FrameSeconds);
+    watchRufus();
 }
 
 void Driver::pressBack() {
@@ -517,6 +564,19 @@ bool Driver::execute(const Command& c) {
         // Its fingers lift, and the game comes back if it left, in the next frame's input.
         m_pendingInput.push_back(
             [this, monkey = std::shared_ptr<Monkey>(std::move(m_monkey))] { apply(monkey->letGo()); });
+        return true;
+    }
+    if (c.name == "rooms") {
+        // Every room after the start room comes from this list: the first not entered yet.
+        std::vector<Room::Prefab> rooms;
+        for (const std::string& name : w) {
+            Room::Prefab room = engine::Template::load(fmt::format("{}/{}", Room::roomLoaderPath, name));
+            if (!room) return fail(c, "no room template " + name);
+            rooms.push_back(std::move(room));
+        }
+        m_forcedRooms = std::move(rooms);
+        m_forcedEntered.clear();
+        Room::roomOverride = [this] { return nextForcedRoom(); };
         return true;
     }
     if (c.name == "stats") {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@
 class Game;
 class PEventObject;
 namespace engine {
+class Template;
 class Window;
-}
+} // namespace engine
 
 namespace drive {
 
@@ -57,6 +59,10 @@ private:
     void soundPlayed(std::string_view id, bool missing);
     void eventDelivered(const PEventObject& event);
     void roomEntered(int number);
+    /// Reports, once a room, Rufus falling out of the school.
+    void watchRufus();
+    /// The next room of a `rooms` list.
+    std::shared_ptr<engine::Template> nextForcedRoom();
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     bool execute(const Command& command);
@@ -101,6 +107,9 @@ private:
     int m_drawsMax = 0;
     int m_trianglesMax = 0;
     int64_t m_roomsEntered = 0;
+    bool m_fallReported = false;
+    std::vector<std::shared_ptr<engine::Template>> m_forcedRooms; // of `rooms`
+    std::set<std::string> m_forcedEntered;                        // their names, once entered
 };
 
 } // namespace drive

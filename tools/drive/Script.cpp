@@ -18,7 +18,7 @@ const std::map<std::string, Arity>& commands() {
         {"set", {3, 3}}, {"wait", {1, 1}},   {"until", {1, 2}},  {"down", {3, 3}},    {"move", {3, 3}},
         {"up", {1, 1}},  {"tap", {1, 1}},    {"back", {0, 0}},   {"suspend", {0, 0}}, {"resume", {0, 0}},
         {"bot", {1, 1}}, {"monkey", {1, 1}}, {"shot", {1, 1}},   {"texts", {0, 0}},   {"buttons", {0, 0}},
-        {"get", {1, 1}}, {"stats", {0, 0}},  {"expect", {2, 2}}, {"see", {1, 1}},
+        {"get", {1, 1}}, {"stats", {0, 0}},  {"expect", {2, 2}}, {"see", {1, 1}},     {"rooms", {1, 99}},
     };
     return table;
 }

@@ -31,7 +31,11 @@ int main(int argc, char** argv) {
   get KEY, stats           a stored value; frame figures since the last stats
   expect KEY VALUE         fails the script unless the stored value is VALUE (a number or a
                            text as written; null when the key is absent)
-  see TEXT                 fails the script unless a text that shows holds TEXT)");
+  see TEXT                 fails the script unless a text that shows holds TEXT
+  rooms NAME...            every room after the start room is one of these templates of
+                           NewRoomLoaderFolder (PackGym/RoomLoader_Gym ...), in turn
+Besides events, sounds and logs, it prints a "room" line (its name and number) for each room
+entered and a "fell" line when Rufus drops out of the school.)");
     drive::DriveOptions options;
     std::string size = "1280x720";
     std::string scriptPath;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/MeshGpu.h"
+#include "engine/render/MeshRecipe.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +15,10 @@ Mesh::~Mesh() = default;
 void Mesh::changed() {
     ++m_version;
     if (!m_boundsFixed) m_boundsStale = true;
+    // A recipe mesh changed by hand no longer matches its coarse twin.
+    m_recipe.reset();
+    m_coarse.reset();
+    m_coarseBuilt = false;
 }
 
 void Mesh::setPositions(std::vector<vec3> positions) {

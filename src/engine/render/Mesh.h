@@ -31,6 +31,14 @@ public:
     /// A mesh of the recipe's parts merged into one.
     static std::shared_ptr<Mesh> fromRecipe(const MeshRecipe& recipe);
 
+    /// How fine a recipe's detail may be (world units, at the mesh's own scale) and still be left
+    /// out of its `coarse` twin: bevels that narrow, and curves that stray no further from a
+    /// circle when given fewer sides.
+    static constexpr float CoarseDetail = 0.045f;
+    /// The same recipe without detail finer than `CoarseDetail`, for drawing the mesh far away;
+    /// null when it is not from a recipe or that would save little. Built on the first call.
+    Mesh* coarse() const;
+
     // ---- arrays ---------------------------------------------------------------------------------
     /// Setting positions to another length drops normals, colours and uvs that no longer fit
     /// (they must be set again); indices are kept, so set them after the vertices.
@@ -101,6 +109,9 @@ private:
     mutable Bounds m_bounds;
     uint32_t m_version = 0;
     std::unique_ptr<MeshGpu> m_gpu;
+    std::shared_ptr<const MeshRecipe> m_recipe;
+    mutable std::shared_ptr<Mesh> m_coarse;
+    mutable bool m_coarseBuilt = false;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Palette.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,9 +28,41 @@ std::string MeshRecipe::problem() const {
     return {};
 }
 
-std::shared_ptr<Mesh> Mesh::fromRecipe(const MeshRecipe& recipe) {
+namespace {
+
+// A coarse twin is kept only when it saves at least this share of the triangles.
+constexpr float CoarseSavingShare = 0.1f;
+
+/// The fewest sides (at least four) whose polygon strays from its circle of `radius` by no more
+/// than `detail`; `sides` when nothing fewer does.
+int sidesFor(float radius, int sides, float detail) {
+    for (int n = 4; n < sides; ++n)
+        if (radius * (1.0f - std::cos(Pi / static_cast<float>(n))) <= detail) return n;
+    return sides;
+}
+
+/// The part without what is finer than `detail`, measured at the part's largest scale.
+MeshPart withoutDetail(MeshPart part, float detail) {
+    const float scale = std::max({std::abs(part.scale.x), std::abs(part.scale.y), std::abs(part.scale.z)});
+    if (part.bevel * scale < detail) part.bevel = 0;
+    float radius = std::abs(part.radius);
+    if (part.shape == Shape::Lathe) {
+        radius = 0;
+        for (const vec2& p : part.profile)
+            radius = std::max(radius, std::abs(p.x));
+    }
+    radius *= scale;
+    part.sides = sidesFor(radius, part.sides, detail);
+    part.segments = sidesFor(radius, part.segments, detail);
+    // Rings run pole to pole: half a turn.
+    part.rings = std::max(2, sidesFor(radius, part.rings * 2, detail) / 2);
+    return part;
+}
+
+std::shared_ptr<Mesh> build(const MeshRecipe& recipe, float detail) {
     MeshBuilder builder;
-    for (const MeshPart& part : recipe.parts) {
+    for (const MeshPart& original : recipe.parts) {
+        const MeshPart part = detail > 0 ? withoutDetail(original, detail) : original;
         const mat4 transform = glm::translate(mat4(1), part.position) *
                                glm::mat4_cast(eulerToQuat(part.rotation)) * glm::scale(mat4(1), part.scale);
         const std::optional<Color> color = Palette::find(part.color);
@@ -53,6 +87,27 @@ std::shared_ptr<Mesh> Mesh::fromRecipe(const MeshRecipe& recipe) {
         }
     }
     return builder.build();
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> Mesh::fromRecipe(const MeshRecipe& recipe) {
+    std::shared_ptr<Mesh> mesh = build(recipe, 0);
+    mesh->m_recipe = std::make_shared<const MeshRecipe>(recipe);
+    return mesh;
+}
+
+Mesh* Mesh::coarse() const {
+    if (m_coarseBuilt) return m_coarse.get();
+    m_coarseBuilt = true;
+    if (!m_recipe) return nullptr;
+    std::shared_ptr<Mesh> coarse = build(*m_recipe, CoarseDetail);
+    const auto full = static_cast<float>(triangleCount());
+    if (static_cast<float>(coarse->triangleCount()) <= full * (1 - CoarseSavingShare)) {
+        coarse->setName(name() + " (coarse)");
+        m_coarse = std::move(coarse);
+    }
+    return m_coarse.get();
 }
 
 } // namespace engine

@@ -28,6 +28,9 @@ namespace {
 // depth offset keeps them from flickering against the floor they lie on.
 constexpr float BlobLift = 0.02f;
 constexpr float BlobDepthFactor = -1.0f, BlobDepthUnits = -4.0f;
+// A mesh far enough away that its fine detail (`Mesh::CoarseDetail`) covers no more than this
+// many pixels is drawn with its coarse twin.
+constexpr float CoarseDetailPixels = 1.25f;
 // An inky, see-through blot rather than black.
 constexpr Color BlobColor{0.14f, 0.12f, 0.24f, 0.42f};
 
@@ -279,6 +282,24 @@ void Renderer::drawCamera(Camera& camera) {
     // ---- what it sees ----
     const vec3 eye = camera.transform().position();
     const vec3 forward = camera.transform().forward();
+    // Pixels a world unit covers at one unit in front of the camera (divide by the distance).
+    const float pixelsPerUnit =
+        camera.orthographic()
+            ? static_cast<float>(height) / (2 * camera.orthographicSize())
+            : static_cast<float>(height) / (2 * std::tan(glm::radians(camera.fieldOfView()) * 0.5f));
+    auto meshFor = [&](const MeshRenderer& r, Mesh* mesh, const Bounds& bounds, float depth) {
+        Mesh* coarse = mesh->coarse();
+        if (!coarse) return mesh;
+        const mat4& model = r.transform().localToWorld();
+        const float scale =
+            std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+        // The nearest the bounds come, so a long thing is judged by its near end.
+        const float nearest = depth - glm::length(bounds.extents);
+        if (!camera.orthographic() && nearest <= camera.nearClip()) return mesh;
+        const float pixels =
+            Mesh::CoarseDetail * scale * pixelsPerUnit / (camera.orthographic() ? 1 : nearest);
+        return pixels <= CoarseDetailPixels ? coarse : mesh;
+    };
     auto& items = m->items;
     items.clear();
     m->blobCasters.clear();
@@ -293,6 +314,7 @@ void Renderer::drawCamera(Camera& camera) {
         }
         ++m_stats.renderersDrawn;
         const float depth = glm::dot(bounds.center - eye, forward);
+        mesh = meshFor(*r, mesh, bounds, depth);
         if (Material* material = r->sharedMaterial().get())
             items.push_back({r, material, mesh, material->renderQueue(), depth});
         for (const auto& extra : r->extraMaterials())

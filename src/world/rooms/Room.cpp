@@ -197,6 +197,8 @@ bool Room::isSpecialRoom() {
 }
 
 Room::Prefab Room::getRandomPrefab() {
+    if (roomOverride)
+        if (Prefab forced = roomOverride()) return forced;
     // A run without a special room (none in the folder) goes on with the bag.
     if (isSpecialRoom() && s_specialRoom) {
         s_specialSpawned = true;

@@ -140,6 +140,9 @@ public:
     static inline std::function<std::vector<RoomPackInfo>()> selectedPacks;
     static inline std::function<RoomPackInfo(const RoomPackData&)> describePack;
     static inline std::function<std::string()> randomSpecialRoomName;
+    /// For development tools only (the shipped game leaves it empty): when it answers a
+    /// template, every room after the start room is that one, special rooms included.
+    static inline std::function<Prefab()> roomOverride;
 
 private:
     static void loadPrefabs();

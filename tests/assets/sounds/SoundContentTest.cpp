@@ -1,6 +1,8 @@
 // The game's baked sounds as the audio module loads them: every id that code and content ask
 // for has a clip in the category whose pausing, stopping and volume the game relies on, loops
 // where it must, and every clip is audible without clipping and closes its loop without a jump.
+// The audio module drops a named sound that has no clip without a word, so a missing one is
+// caught here or nowhere: the sources and the content are read for the ids they name.
 #include "core/audio/AudioModule.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -9,8 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +154,62 @@ constexpr Wanted WantedSounds[] = {
     {"Frenzy", "Music2", true},
 };
 
+namespace fs = std::filesystem;
+
+std::vector<fs::path> filesUnder(const fs::path& root, std::initializer_list<std::string_view> extensions) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && std::find(extensions.begin(), extensions.end(),
+                                                 entry.path().extension().string()) != extensions.end())
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// An id and where it was named, for the message.
+using Named = std::map<std::string, std::string>;
+
+// Where the game's code hands an id to the sound side: the audio manager's play calls, the
+// EffectAudio message, the small `sound` helpers, and constants and defaults named for a sound.
+const std::regex CodeSoundId(
+    R"re((?:\bplay|\bplayMusic|\bsound|\bplaySound)\(\s*"([^"]+)"(\s*\+)?|EffectAudio,\s*"([^"]+)"(\s*\+)?|\b\w*(?:[Ss]ound|[Aa]udio)\w*\s*=\s*"([^"]+)"(\s*\+)?)re");
+// A content field named for a sound: `deprisAudio: GlassSmash`, `openBoxAudio: MysteryBoxOpen`.
+const std::regex
+    ContentSoundId(R"re(\b\w*(?:[Aa]udio|[Ss]ound)(?:Name|EffectName)?[ \t]*:[ \t]*"?([A-Za-z][\w-]*))re");
+
+/// The endings of ids built in code from a prefix ("CountdownGameOver" + the seconds left).
+const std::map<std::string, std::vector<std::string>> BuiltIds{
+    {"CountdownGameOver", {"0", "1", "2", "3", "4", "5"}},
+};
+
+/// The weapons: each template's hit and swing ids, named in it or made from its name.
+void addWeaponIds(const fs::path& assets, Named& ids) {
+    const std::regex object(R"(^object:\s*(\w+))");
+    const std::regex hit(R"(weaponAttackHitAudioName:\s*(\w+))");
+    const std::regex swing(R"(weaponSwingAudioName:\s*(\w+))");
+    for (const auto& entry : fs::directory_iterator(assets / "MeleeWeapons")) {
+        if (entry.path().extension() != ".yaml") continue;
+        std::string name, hitId, swingId;
+        std::smatch m;
+        for (const std::string& line : linesOf(entry.path())) {
+            if (std::regex_search(line, m, object)) name = m[1];
+            if (std::regex_search(line, m, hit)) hitId = m[1];
+            if (std::regex_search(line, m, swing)) swingId = m[1];
+        }
+        const std::string where = entry.path().filename().string();
+        ids.emplace(hitId.empty() ? "AttackHit_" + name : hitId, where);
+        ids.emplace(swingId.empty() ? name + "Swing" : swingId, where);
+    }
+}
+
 int peakOf(const engine::AudioClip& clip) {
     int peak = 0;
     for (int16_t s : clip.samples())
@@ -176,6 +238,57 @@ TEST(SoundContent, EveryWantedIdHasAClipInItsCategoryLoopingAsItMust) {
                 << wanted.id << " (" << it->second.clipName << ")";
             EXPECT_EQ(it->second.loops, wanted.loops) << wanted.id << " (" << it->second.clipName << ")";
         }
+    }
+}
+
+TEST(SoundContent, EveryIdThatTheSourcesOrTheContentNameHasAClip) {
+    const fs::path source = KRAAKEL_SOURCE_DIR;
+    Named ids;
+    std::vector<std::string> unknownPrefixes;
+    for (const fs::path& file : filesUnder(source / "src", {".cpp", ".h"})) {
+        if (file.string().find("/src/engine/") != std::string::npos) continue; // names no game sound
+        const std::vector<std::string> lines = linesOf(file);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string where = fs::relative(file, source).string() + ":" + std::to_string(i + 1);
+            for (std::sregex_iterator m(lines[i].begin(), lines[i].end(), CodeSoundId), end; m != end; ++m) {
+                for (int group : {1, 3, 5}) {
+                    if (!(*m)[group].matched) continue;
+                    const std::string id = (*m)[group];
+                    if (!(*m)[group + 1].matched) {
+                        ids.emplace(id, where);
+                    } else if (const auto built = BuiltIds.find(id); built != BuiltIds.end()) {
+                        for (const std::string& ending : built->second)
+                            ids.emplace(id + ending, where);
+                    } else {
+                        unknownPrefixes.push_back(id + " at " + where);
+                    }
+                }
+            }
+        }
+    }
+    for (const fs::path& file : filesUnder(source / "assets", {".yaml"})) {
+        const std::vector<std::string> lines = linesOf(file);
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (std::sregex_iterator m(lines[i].begin(), lines[i].end(), ContentSoundId), end; m != end; ++m)
+                ids.emplace((*m)[1], fs::relative(file, source).string() + ":" + std::to_string(i + 1));
+    }
+    addWeaponIds(source / "assets", ids);
+    EXPECT_EQ(unknownPrefixes, std::vector<std::string>{})
+        << "an id is built from these prefixes: give their endings in BuiltIds";
+
+    // The scan finds what the list of wanted ids holds, and more.
+    EXPECT_TRUE(ids.contains("DoorBreak") && ids.contains("AttackHit_Katana") &&
+                ids.contains("LightningSwing") && ids.contains("CountdownGameOver5") &&
+                ids.contains("GlassSmash"))
+        << "the scan no longer sees the sources' ids";
+    for (const Wanted& wanted : WantedSounds)
+        ids.emplace(wanted.id, "the list above");
+    const auto& all = gameSounds();
+    for (const auto& [id, where] : ids) {
+        if (id.ends_with("-silent")) continue; // the frenzy's quiet takes are optional
+        // The audio manager's own items (the score tick) have their clips in "Sounds".
+        EXPECT_TRUE(all.contains(id) || engine::Resources::load<engine::AudioClip>("Sounds/" + id))
+            << "no clip for the sound id " << id << " (" << where << ")";
     }
 }
 

@@ -176,6 +176,32 @@ TEST_F(FrameTest, TransparentBlendsAndAdditiveAddsOverTheOpaque) {
     expectColor(image.pixel(40, 24), {0.5f, 0.7f, 1.0f, 1}, 3.0f / 255);
 }
 
+TEST_F(FrameTest, AFarRecipeMeshDrawsItsCoarseTwinAndANearOneItsWholeDetail) {
+    // A perspective camera; the same bevelled box near and far.
+    Object* eye = Object::create("Camera");
+    auto* camera = eye->addComponent<Camera>();
+    camera->setFieldOfView(35);
+    camera->setClipPlanes(0.3f, 1000);
+    MeshPart part;
+    part.size = vec3{1};
+    part.bevel = Mesh::CoarseDetail * 0.9f;
+    const auto box = Mesh::fromRecipe(MeshRecipe{{part}});
+    ASSERT_NE(box->coarse(), nullptr);
+    const auto material = flat({1, 0, 0, 1});
+    auto place = [&](float distance) {
+        MeshRenderer& r = makeSquare({0, 0, distance}, material);
+        r.setMesh(box);
+        return &r.object();
+    };
+    Object* near = place(3);
+    frame();
+    EXPECT_EQ(renderer.stats().triangles, static_cast<int>(box->triangleCount()));
+    near->setActive(false);
+    place(500);
+    frame();
+    EXPECT_EQ(renderer.stats().triangles, static_cast<int>(box->coarse()->triangleCount()));
+}
+
 TEST_F(FrameTest, WhatIsOutOfViewOrOffTheMaskCostsNoDraw) {
     makeCamera(Sky, 0, 1u << 0);
     makeSquare({50, 0, 0}, flat({1, 0, 0, 1}));

@@ -98,6 +98,29 @@ TEST(MeshRecipeTest, EachShapeHasTheTrianglesOfItsFaces) {
     }
 }
 
+TEST(MeshRecipeTest, TheCoarseTwinDropsOnlyDetailFinerThanItsMeasure) {
+    // A hair-thin bevel goes, a broad one stays; a thin rod loses sides, a fat drum keeps them.
+    const float fine = Mesh::CoarseDetail * 0.5f, broad = Mesh::CoarseDetail * 4;
+    const auto mesh =
+        build({box({2, 2, 2}, fine), box({2, 2, 2}, broad), cylinder(0.05f, 2, 12), cylinder(3, 1, 12)});
+    const Mesh* coarse = mesh->coarse();
+    ASSERT_NE(coarse, nullptr);
+    EXPECT_EQ(coarse->triangleCount(), 12 + 44 + (2 * 2 + 8) + (2 * 10 + 24));
+    EXPECT_EQ(mesh->coarse(), coarse) << "built once";
+    EXPECT_NEAR(coarse->bounds().extents.y, mesh->bounds().extents.y, 1e-4f);
+
+    // Nothing fine to leave out, or a mesh not from a recipe: no twin.
+    EXPECT_EQ(build({box({2, 2, 2}, broad), cylinder(3, 1, 12)})->coarse(), nullptr);
+    Mesh handMade;
+    handMade.setPositions({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    handMade.setIndices({0, 1, 2});
+    EXPECT_EQ(handMade.coarse(), nullptr);
+    // A recipe mesh changed by hand forgets its recipe.
+    const auto changed = build({box({2, 2, 2}, fine)});
+    changed->setPositions(std::vector<vec3>(changed->positions().begin(), changed->positions().end()));
+    EXPECT_EQ(changed->coarse(), nullptr);
+}
+
 TEST(MeshRecipeTest, EveryFaceIsWoundClockwiseFacingOutOfItsSolid) {
     // A wrong winding would be culled away; a wrong normal would be lit from behind.
     for (const ShapeCase& c : Shapes) {
