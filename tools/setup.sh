@@ -1,5 +1,11 @@
+# shellcheck shell=bash
 # Shared by ./play and ./test: install what is missing, then configure and build.
 # Sourced, not run. Expects KRAAKEL_ROOT to be the repository.
+# KRAAKEL_JOBS, when set, is how many compile and test jobs run at once (else one a processor).
+
+kraakel_jobs() {
+    echo "${KRAAKEL_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+}
 
 kraakel_install_packages() {
     local wanted missing=()
@@ -23,12 +29,12 @@ kraakel_install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# kraakel_build PRESET [TARGET...]
+# kraakel_build PRESET [BUILD-OPTION...], e.g. kraakel_build release --target kraakel
 # Presets are read from the working folder, so this works in the repository whatever the caller's.
 kraakel_build() {
     local preset=$1
     shift
     local jobs
-    jobs=$(nproc 2>/dev/null || echo 4)
+    jobs=$(kraakel_jobs)
     (cd "$KRAAKEL_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs" "$@")
 }
