@@ -18,6 +18,7 @@
 #include "round/controls/HitCollider.h"
 #include "round/controls/SimpleJoystick.h"
 #include "round/pickups/CollectableItem.h"
+#include "round/pickups/CollectableLetter.h"
 #include "round/player/PlayerCharacter.h"
 #include "round/player/PlayerMovement.h"
 #include "round/player/PlayingStateUILayout.h"
@@ -67,10 +68,14 @@ protected:
         o->addComponent<PropHealth>();
         return *o;
     }
-    Object& pickup(vec3 at) {
-        Object* o = Object::create("Coin");
+    Object& pickup(vec3 at, bool letter = false) {
+        Object* o = Object::create(letter ? "3DLetter" : "Coin");
         o->transform().setPosition(at);
-        o->addComponent<CollectableItem>();
+        if (letter) {
+            o->addComponent<CollectableLetter>();
+        } else {
+            o->addComponent<CollectableItem>();
+        }
         return *o;
     }
 
@@ -106,14 +111,15 @@ protected:
     }
 };
 
-TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
+TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNearOrALetterAnywhere) {
     struct Case {
         const char* what;
         std::vector<vec3> props;
         std::optional<vec3> coin;
         vec2 expected;
         Bot::Aim aim;
-        int arrowOver = -1; // the prop the tutorial's arrow hangs over
+        int arrowOver = -1;  // the prop the tutorial's arrow hangs over
+        bool letter = false; // the pickup is a letter of the day's word
     };
     const Case cases[] = {
         {"a prop to the right", {{6, 0, 0}}, {}, {1, 0}, Bot::Aim::Prop},
@@ -122,6 +128,7 @@ TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
         {"a coin a little farther than a prop", {{0, 0, -4}}, vec3(5, 0, 0), {1, 0}, Bot::Aim::Pickup},
         {"a prop much nearer than a coin", {{0, 0, -2}}, vec3(6.5f, 0, 0), {0, -1}, Bot::Aim::Prop},
         {"the one an arrow points at", {{-4, 0, 0}, {0, 0, 8}}, {}, {0, 1}, Bot::Aim::Prop, 1},
+        {"a letter across the room", {{0, 0, -2}}, vec3(12, 0, 0), {1, 0}, Bot::Aim::Pickup, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +138,7 @@ TEST_F(BotTest, TheStickPushesTowardsTheNearestPropOrAPickupAboutAsNear) {
             Object& p = prop(c.props[i]);
             if (static_cast<int>(i) == c.arrowOver) Object::create("TutorialArrow(Clone)", &p);
         }
-        if (c.coin) pickup(*c.coin);
+        if (c.coin) pickup(*c.coin, c.letter);
         frame();
         Bot bot(1);
         const vec2 pushed = push(bot);
@@ -289,12 +296,22 @@ TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {
     EXPECT_EQ(bot.aim(), Bot::Aim::Prop);
 }
 
-TEST_F(BotTest, ARufusWhoDoesNotMoveMakesItGoRound) {
-    rufus(); // nothing moves him: as if a wall stood between him and the desk
+TEST_F(BotTest, ARufusWhoDoesNotMoveHitsOutAndThenGoesRound) {
+    rufus(); // nothing moves him: as if a globe stood between him and the desk
     prop({6, 0, 0});
     frame();
     Bot bot(1);
-    play(bot, 85); // nearly the time it allows for getting nowhere; then the thumb lands afresh
+    play(bot, 85); // nearly the time it allows for getting nowhere
+    // First he hits out at what holds him up, the desk still out of reach.
+    int taps = 0;
+    for (int i = 0; i < 60; ++i) {
+        bot.act();
+        if (const auto t = finger(Bot::HitFinger); t && t->phase == TouchPhase::Began) ++taps;
+        frame();
+    }
+    EXPECT_GE(taps, 3) << "hits out at what is in the way";
+    EXPECT_EQ(bot.aim(), Bot::Aim::Prop) << "still after the desk";
+    play(bot, 30); // still held up when next it looks: the thumb lands afresh to go round
     std::optional<vec2> landed, pushed;
     for (int i = 0; i < 20; ++i) {
         bot.act();

@@ -585,7 +585,7 @@ bool Driver::execute(const Command& c) {
     }
     if (c.name == "pickup") {
         // Made as a room's power-up point makes its item, only a step in front of Rufus and in
-        // the room he is in: he picks it up by walking onto it, as in play.
+        // the room he is in: his collector takes it as in play.
         PlayerCharacter* rufus = m_game->world().findFirst<PlayerCharacter>();
         if (!rufus) return fail(c, "no Rufus to put it in front of");
         std::shared_ptr<engine::Template> kind =

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
                            NewRoomLoaderFolder (PackGym/RoomLoader_Gym ...), in turn
   pickup NAME              a pickup of Collectables (Disco, Star, TimeStop, PowerupSpeed,
                            Diamond, MysteryBox, Coin) a step in front of Rufus, made as a
-                           room's power-up point makes one; he takes it by walking onto it
+                           room's power-up point makes one; his collector takes it as in play
 Besides events, sounds and logs, it prints a "room" line (its name and number) for each room
 entered and a "fell" line when Rufus drops out of the school.)");
     drive::DriveOptions options;
