@@ -380,18 +380,17 @@ wait 1
 shot @RAW@/rolled.png
 """
 
-# The states that come on their own in a round, and a seed on which the bot finds each in time.
+# The states a power-up brings: the bot plays a while, then the power-up is put in front of Rufus.
 STATE_SCRIPTS = {
-    "frenzy": ("EnterFrenzy", 4),
-    "star": ("DoubleSizeStarted", 9),
-    "freeze": ("TimerSleepStarted", 14),
+    "frenzy": ("EnterFrenzy", "Disco"),
+    "star": ("DoubleSizeStarted", "Star"),
+    "freeze": ("TimerSleepStarted", "TimeStop"),
 }
 
 
-def state_script(state, event):
-    # As the round tests play it, so the same seed gives the same round.
+def state_script(state, event, pickup):
     return ("set RoundCount int 3\nuntil EnterMenu 10\nwait 1\n" + INTO_ROUND +
-            f"bot on\nuntil {event} 90\nwait 0.6\nshot @RAW@/{state}.png\n")
+            f"bot on\nwait 12\npickup {pickup}\nuntil {event} 8\nwait 0.6\nshot @RAW@/{state}.png\n")
 
 
 SIZE_SCRIPT = """set RoundCount int 3
@@ -418,8 +417,8 @@ SIZES = ["1024x768", "2400x1080", "800x480"]
 def screens(out, raw):
     raw_s = raw / "screens"
     jobs = [("menus", lambda: drive("menus", MENUS_SCRIPT, raw_s))]
-    jobs += [(s, (lambda s=s, e=e, seed=seed: drive(s, state_script(s, e), raw_s, seed=seed)))
-             for s, (e, seed) in STATE_SCRIPTS.items()]
+    jobs += [(s, (lambda s=s, e=e, p=p: drive(s, state_script(s, e, p), raw_s)))
+             for s, (e, p) in STATE_SCRIPTS.items()]
     jobs += [(size, (lambda size=size: drive(f"size-{size}", SIZE_SCRIPT.replace("@SIZE@", size), raw_s,
                                               size=size))) for size in SIZES]
     run_all(jobs)
