@@ -12,6 +12,7 @@
 #include "engine/particles/Particles.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Stores.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,41 @@
 #include "toolkit/facade2d/Toolkit2DRegistration.h"
 #include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
+
+namespace {
+
+/// What the player reads when saving does not work, or a second copy of the game will not save.
+std::optional<engine::AlertRequest> savingAlert(engine::Stores::Notice notice) {
+    using Notice = engine::Stores::Notice;
+    constexpr const char* CannotSave = "Cannot save";
+    switch (notice) {
+    case Notice::None:
+        return std::nullopt;
+    case Notice::OtherCopy:
+        return engine::AlertRequest{"Already playing",
+                                    "Kraakel is already open on this save. Nothing you do here will "
+                                    "be saved.",
+                                    "Okay", ""};
+    case Notice::DiskFull:
+        return engine::AlertRequest{CannotSave,
+                                    "The disk is full. Your progress is kept and saved as soon as "
+                                    "there is room.",
+                                    "Okay", ""};
+    case Notice::NotWritable:
+        return engine::AlertRequest{CannotSave,
+                                    "The save folder is read-only. Your progress is kept and saved "
+                                    "as soon as it can be.",
+                                    "Okay", ""};
+    case Notice::Failing:
+        return engine::AlertRequest{CannotSave,
+                                    "Your progress could not be saved. It is kept, and saving is "
+                                    "tried again.",
+                                    "Okay", ""};
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void Game::registerEverything() {
     engine::registerResourceTypes();
@@ -100,6 +136,7 @@ Game::~Game() {
 
 void Game::frame(float seconds, bool draw) {
     m_world->step(seconds, draw);
+    if (auto alert = savingAlert(engine::Stores::takeNotice())) engine::Alert::show(std::move(*alert), {});
 }
 
 void Game::setPaused(bool paused) {

@@ -1,7 +1,7 @@
 /// Registers the components of progression and the economy under their content names.
 #pragma once
 
-/// Coins and the rank score multiplier.
+/// Coins, the rank score multiplier and the round's feedback word.
 void registerEconomyComponents();
 /// The first-round tutorial.
 void registerTutorialComponents();

@@ -9,6 +9,7 @@
 #include "progression/shop/GearShopItems.h"
 #include "progression/shop/GearShopTabs.h"
 #include "progression/shop/ParticleSweep.h"
+#include "progression/shop/ShopRowWindow.h"
 #include "progression/shop/ShopTutorialView.h"
 #include "progression/shop/UpgradeView.h"
 #include "progression/shop/WeaponCard.h"
@@ -27,6 +28,7 @@ void registerShopComponents() {
     ComponentTypes::add<UpgradeCard>("UpgradeCard");
     ComponentTypes::add<PowerUpUpgradeBounce>("PowerUpUpgradeBounce");
     ComponentTypes::add<ShopTutorialView>("ShopTutorialView");
+    ComponentTypes::add<ShopRowWindow>("ShopRowWindow");
     ComponentTypes::add<GearShopWeapon>("GearShopWeapon");
     ComponentTypes::add<GearShopAccessory>("GearShopAccessory");
     ComponentTypes::add<GearShopUpgrade>("GearShopUpgrade");

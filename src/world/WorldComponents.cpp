@@ -44,6 +44,7 @@
 #include "world/rooms/NextRoomDoor.h"
 #include "world/rooms/Room.h"
 #include "world/rooms/RoomMarkers.h"
+#include "world/rooms/WallColour.h"
 #include "world/vending/VendingMachineCoinSpawnr.h"
 #include "world/vending/VendingMachineDeath.h"
 
@@ -92,6 +93,7 @@ void registerWorldComponents() {
     ComponentTypes::add<PlayerSpawnPoint>("PlayerSpawnPoint");
     ComponentTypes::add<PowerupSpawnPoint>("PowerupSpawnPoint");
     ComponentTypes::add<CoinSpawnPoint>("CoinSpawnPoint");
+    ComponentTypes::add<WallColour>("WallColour");
 
     // Vending machine
     ComponentTypes::add<VendingMachineCoinSpawnr>("VendingMachineCoinSpawnr");

@@ -16,6 +16,7 @@ import json
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -78,7 +79,10 @@ def play_a_round(save, seed):
         taps = ["Play"]
         for _ in range(3):
             probe = "until EnterMenu 30\nwait 1\n" + "".join(f"tap {t}\nwait 2\n" for t in taps) + "buttons\n"
-            code, lines, err = drive(save, probe, seed)
+            # On a copy: a probe that reaches a round counts it, which must not change the way there.
+            with tempfile.TemporaryDirectory() as scratch:
+                shutil.copytree(save, scratch, dirs_exist_ok=True)
+                code, lines, err = drive(scratch, probe, seed)
             if code != 0 or errors(lines):
                 fail(seed, f"the way to a round broke after {taps} (exit {code})", lines, err)
             now = next((l["buttons"] for l in reversed(lines) if "buttons" in l), [])

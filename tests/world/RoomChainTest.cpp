@@ -2,13 +2,17 @@
 // behind, the room bag with its packs and special room, and a walk through fifty doors.
 #include "WorldFixture.h"
 #include "core/controller/Kelvane.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentTypes.h"
 #include "round/clock/TimerModule.h"
 #include "round/powerups/PowerupSpawner.h"
 #include "world/rooms/NextRoomDoor.h"
+#include "world/rooms/WallColour.h"
 
 #include <algorithm>
+#include <glm/gtc/epsilon.hpp>
 
 using namespace worldtest;
 using engine::Object;
@@ -277,4 +281,82 @@ TEST_F(RoomChainTest, EveryShippedRoomLoadsCleanlyWithItsPropsInsideTheWalls) {
         world->sendToAll("OnPrepareScene");
         frames(2);
     }
+}
+
+TEST_F(RoomChainTest, WallsBetweenTheCameraAndRufusStayLowFromTheStartAndAsHeGoesOn) {
+    // The camera looks at Rufus from behind him (-z) and from his right (+x), so the walls it
+    // sees him over are the one closing the school behind the first room and, once he is
+    // through a door, the wall of the room he left. Rufus is 4.5 tall: over a wall of 3 or less
+    // the camera sees him whole.
+    constexpr float LowEnough = 3;
+    // The height of a wall model across the room's width, on its own line (not the trees and
+    // hedges behind the first wall, nor the tall corner post at the window wall).
+    const auto heightOf = [](const engine::Object& wall) {
+        const auto* renderer = wall.getComponent<engine::MeshRenderer>();
+        float top = 0;
+        if (!renderer || !renderer->mesh()) return 1e9f;
+        for (const engine::vec3& p : renderer->mesh()->positions())
+            if (std::abs(p.x) < 12.5f && std::abs(p.z) < 1) top = std::max(top, p.y);
+        return top * wall.transform().lossyScale().y;
+    };
+    Room& first = startRun();
+    const auto* firstWall = first.transform().find("ob_room_first(Clone)");
+    ASSERT_NE(firstWall, nullptr);
+    EXPECT_LE(heightOf(firstWall->object()), LowEnough);
+    Room* left = &first;
+    for (int door = 0; door < 4; ++door) {
+        breakDoor();
+        EXPECT_FALSE(left->highWall->activeSelf());
+        ASSERT_TRUE(left->lowWall->activeSelf());
+        EXPECT_LE(heightOf(*left->lowWall), LowEnough);
+        left = Room::getLatestRoom();
+    }
+}
+
+TEST_F(RoomChainTest, APaintedRoomWearsItsOwnColoursOnEveryWallItShows) {
+    // A small wall of the model's teal, its dado shaded darker towards the floor, and a cream
+    // frame that no colour touches.
+    auto wall = std::make_shared<engine::Mesh>();
+    const engine::Color teal = WallColour::modelWall(), dado = WallColour::modelDado();
+    const engine::Color cream = engine::colorFromHex("#F6EBD0");
+    wall->setPositions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    wall->setColors({teal, {engine::vec3{dado} * 0.65f, 1}, dado, cream});
+    wall->setIndices({0, 1, 2, 2, 1, 3});
+    const engine::Color rose = engine::colorFromHex("#FBE8EC"), berry = engine::colorFromHex("#D07488");
+    const auto painted = WallColour::painted(wall, rose, berry);
+    ASSERT_NE(painted, nullptr);
+    ASSERT_EQ(painted->colors().size(), 4u);
+    const auto near = [](engine::Color a, engine::Color b) {
+        return glm::all(glm::epsilonEqual(a, b, 0.004f));
+    };
+    EXPECT_TRUE(near(painted->colors()[0], rose));
+    EXPECT_TRUE(near(painted->colors()[1], engine::Color{engine::vec3{berry} * 0.65f, 1}));
+    EXPECT_TRUE(near(painted->colors()[2], berry));
+    EXPECT_TRUE(near(painted->colors()[3], cream));
+    EXPECT_EQ(painted->indexCount(), 6u);
+    EXPECT_EQ(WallColour::painted(wall, rose, berry), painted) << "one copy for one colour";
+    EXPECT_NE(WallColour::painted(wall, berry, rose), painted);
+
+    // A shipped painted room: its door wall in both looks and the first wall behind it.
+    const auto prefab = engine::Template::load("NewRoomLoaderFolder/PackNurse/RoomLoader_SickBay");
+    ASSERT_NE(prefab, nullptr);
+    Room& room = startRun(prefab);
+    const WallColour* colours = room.getComponent<WallColour>();
+    ASSERT_NE(colours, nullptr);
+    // No vertex left in the model's teal or a shade of it.
+    const auto shadeOf = [](engine::Color c, engine::Color base) {
+        const float k =
+            glm::dot(engine::vec3{c}, engine::vec3{base}) / glm::dot(engine::vec3{base}, engine::vec3{base});
+        return glm::all(glm::epsilonEqual(engine::vec3{c}, k * engine::vec3{base}, 0.02f));
+    };
+    const auto wearsNoTeal = [&](const engine::Object& o) {
+        const auto* r = o.getComponent<engine::MeshRenderer>();
+        if (!r || !r->mesh() || r->mesh()->colors().empty()) return false;
+        for (const engine::Color& c : r->mesh()->colors())
+            if (shadeOf(c, teal) || shadeOf(c, dado)) return false;
+        return true;
+    };
+    EXPECT_TRUE(wearsNoTeal(*room.highWall));
+    EXPECT_TRUE(wearsNoTeal(*room.lowWall));
+    EXPECT_TRUE(wearsNoTeal(room.transform().find("ob_room_first(Clone)")->object()));
 }

@@ -1,6 +1,6 @@
-/// A system alert with a title, a message and two buttons, answered later through a callback
-/// with the label chosen, or with nothing when the player dismissed it (the back key, a tap
-/// outside).
+/// A system alert with a title, a message and two buttons (one, when the second label is empty), answered
+/// later through a callback with the label chosen, or with nothing when the player dismissed it (the back
+/// key, a tap outside).
 ///
 /// Who shows it is an `AlertPresenter`: a phone's own dialog, the game's drawn one on a desktop,
 /// or `HeadlessAlerts` for the drive tool and tests. The answer never comes inside `show`.

@@ -74,11 +74,31 @@ bool isDamage(int result) {
            primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH;
 }
 
-std::string describeFailure(sqlite3* db, int result) {
+KeyValueStore::Failure classify(sqlite3* db, int result) {
+    using Failure = KeyValueStore::Failure;
     const int primary = result & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return "the file is busy: another copy of the game is using the same data folder";
-    if (primary == SQLITE_FULL) return "the disk is full";
+    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Failure::Busy;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
+        return Failure::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+        primary == SQLITE_AUTH || systemError == EACCES || systemError == EPERM || systemError == EROFS)
+        return Failure::NotWritable;
+    return Failure::Other;
+}
+
+std::string describeFailure(sqlite3* db, int result) {
+    switch (classify(db, result)) {
+    case KeyValueStore::Failure::Busy:
+        return "the file is busy: another program is writing it";
+    case KeyValueStore::Failure::DiskFull:
+        return "the disk is full";
+    case KeyValueStore::Failure::NotWritable:
+        return fmt::format("the folder or file cannot be written, read-only or not ours ({})",
+                           sqlite3_errstr(result));
+    default:
+        break;
+    }
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
     return fmt::format("{} ({})", message ? message : "unknown", sqlite3_errstr(result));
 }
@@ -135,7 +155,10 @@ struct KeyValueStore::State {
     // Keys written or deleted since the last good flush, and whether everything was deleted.
     std::set<std::string, std::less<>> changed;
     bool clearedAll = false;
+    bool readOnly = false;
     bool lastFlushFailed = false;
+    KeyValueStore::Failure failure = KeyValueStore::Failure::None;
+    int failureSpells = 0;
     std::string layoutMismatch; // why `read` refused a file that is SQLite but not ours
 
     ~State() { close(); }
@@ -244,12 +267,20 @@ struct KeyValueStore::State {
         // No file, or an empty one (made but never written), holds nothing yet.
         if (!std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0) return;
 
-        int result = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+        int result = open(readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                   : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
         if (result == SQLITE_OK) result = read();
+        if (readOnly) close();
         if (result == SQLITE_OK) return;
 
         const std::string reason = result == SQLITE_FORMAT ? layoutMismatch : describeFailure(db, result);
         close();
+        if (readOnly) {
+            // Whoever writes the file deals with its damage.
+            values.clear();
+            log::warning("cannot read the store {}: {}; starting without its values", file.string(), reason);
+            return;
+        }
         if (!isDamage(result)) {
             // Unreadable for now (busy, no permission): the file may be fine, so it stays as it is.
             log::error("cannot read the store {}: {}; starting without its values", file.string(), reason);
@@ -321,8 +352,9 @@ struct KeyValueStore::State {
     }
 };
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : m(std::make_unique<State>()) {
+KeyValueStore::KeyValueStore(std::filesystem::path file, Access access) : m(std::make_unique<State>()) {
     m->file = std::move(file);
+    m->readOnly = access == Access::ReadOnly;
     if (!m->file.empty()) m->load();
 }
 
@@ -385,6 +417,7 @@ void KeyValueStore::deleteAll() {
 
 bool KeyValueStore::flush() {
     if (!hasUnflushedChanges()) return true;
+    if (m->readOnly) return false;
 
     int result = SQLITE_OK;
     if (!m->db) result = m->open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
@@ -394,13 +427,16 @@ bool KeyValueStore::flush() {
     if (result != SQLITE_OK) {
         log::error("cannot save the store {}: {}; the values stay in memory and the next flush tries again",
                    m->file.string(), describeFailure(m->db, result));
+        m->failure = classify(m->db, result);
         // Open afresh next time: the folder may have come back, or changed under us.
         m->close();
+        if (!m->lastFlushFailed) ++m->failureSpells;
         m->lastFlushFailed = true;
         return false;
     }
     if (m->lastFlushFailed) log::info("the store {} is saved again", m->file.string());
     m->lastFlushFailed = false;
+    m->failure = Failure::None;
     m->changed.clear();
     m->clearedAll = false;
     return true;
@@ -408,6 +444,14 @@ bool KeyValueStore::flush() {
 
 bool KeyValueStore::hasUnflushedChanges() const {
     return m->clearedAll || !m->changed.empty();
+}
+
+KeyValueStore::Failure KeyValueStore::lastFailure() const {
+    return m->failure;
+}
+
+int KeyValueStore::failureSpells() const {
+    return m->failureSpells;
 }
 
 std::vector<std::string> KeyValueStore::keys() const {

@@ -4,7 +4,8 @@
 /// since the last good flush in one transaction, so a kill at any moment leaves the file holding
 /// the last flush or the one before, whole. A flush writes only what changed, so a second copy
 /// of the game on the same folder adds its changes instead of wiping the other's (it waits for
-/// the other's flush a few seconds, then fails and tries again later).
+/// the other's flush a few seconds, then fails and tries again later). The game itself keeps a
+/// second copy from saving at all (see `Stores`), since the last copy to save would win.
 ///
 /// Traps: a key holds one type at a time; reading it as another type answers the missing value.
 /// A damaged file (not a store, wrong layout, cut short) is renamed aside as
@@ -27,9 +28,14 @@ class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
+    /// Why the last flush failed, in the terms a player can act on.
+    enum class Failure { None, Busy, DiskFull, NotWritable, Other };
+    /// `ReadOnly` reads the file and never writes it: flushes fail quietly, a damaged file stays.
+    enum class Access { ReadWrite, ReadOnly };
+
     /// Reads the store in `file` (none yet is fine: it is made at the first flush). An empty path
     /// gives a store in memory only, whose flushes always succeed.
-    explicit KeyValueStore(std::filesystem::path file = {});
+    explicit KeyValueStore(std::filesystem::path file = {}, Access access = Access::ReadWrite);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -52,6 +58,10 @@ public:
     bool flush();
     /// Changes that storage does not hold yet.
     bool hasUnflushedChanges() const;
+    /// What the last flush that wrote ran into; None after a good one.
+    Failure lastFailure() const;
+    /// How many times flushes have begun to fail: once for a whole run of failed flushes.
+    int failureSpells() const;
 
     /// Every key, sorted.
     std::vector<std::string> keys() const;

@@ -139,6 +139,7 @@ TextLines layoutText(const StyledText& text, const TextSettings& settings) {
                     next = lastSpace + 1;
                 } else {
                     lines.emplace_back(lineStart, k);
+                    out.splitWord = true;
                 }
                 lineStart = next;
                 lastSpace = SIZE_MAX;

@@ -67,6 +67,8 @@ struct TextLines {
     float lineStep = 0;
     /// Some lines were left out for `maxLines`.
     bool cut = false;
+    /// A word wider than the line was broken inside itself.
+    bool splitWord = false;
 };
 
 TextLines layoutText(const StyledText& text, const TextSettings& settings);

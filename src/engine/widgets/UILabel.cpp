@@ -129,8 +129,9 @@ void UILabel::layOut() {
 
     if (m_overflow == UIOverflow::Shrink) {
         const float full = settings.scale;
+        // Shrinking also goes on until no word is broken in two, while a smaller size can help.
         auto fits = [&](const TextLines& l) {
-            return l.size.y <= height() + 0.01f && l.size.x <= width() + 0.01f && !l.cut;
+            return l.size.y <= height() + 0.01f && l.size.x <= width() + 0.01f && !l.cut && !l.splitWord;
         };
         for (float share = 1 - ShrinkStep; !fits(m_lines) && share >= SmallestShrink; share -= ShrinkStep) {
             settings.scale = full * share;

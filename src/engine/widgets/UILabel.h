@@ -4,9 +4,9 @@
 /// Titles take a gradient from top to bottom over each line, an outline or a shadow in
 /// `effectColor`, and one of the atlas's colour bands. Glyphs land on whole screen pixels.
 ///
-/// Overflow: `Shrink` scales the text down until it fits the rectangle; `Clamp` leaves out the
-/// lines that do not fit; `ResizeFreely` makes the rectangle as large as the text (no wrapping);
-/// `ResizeHeight` keeps the width and makes it as high as the wrapped text.
+/// Overflow: `Shrink` scales the text down until it fits the rectangle with no word broken in two;
+/// `Clamp` leaves out the lines that do not fit; `ResizeFreely` makes the rectangle as large as the
+/// text (no wrapping); `ResizeHeight` keeps the width and makes it as high as the wrapped text.
 #pragma once
 
 #include "engine/widgets/TextLayout.h"

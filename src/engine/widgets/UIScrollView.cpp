@@ -43,10 +43,15 @@ std::pair<vec2, vec2> UIScrollView::contentBounds() const {
     return {low, high};
 }
 
+std::pair<vec2, vec2> UIScrollView::paddedBounds() const {
+    const auto [low, high] = contentBounds();
+    return {low - m_padding, high + m_padding};
+}
+
 bool UIScrollView::shouldMove() const {
     const UIPanel* p = panel();
     if (!p) return false;
-    const auto [low, high] = contentBounds();
+    const auto [low, high] = paddedBounds();
     const vec2 content = high - low;
     const vec2 window = p->clipMax() - p->clipMin();
     const bool across = content.x > window.x + 0.01f, up = content.y > window.y + 0.01f;
@@ -79,7 +84,7 @@ void UIScrollView::moveBy(vec2 offset) {
 vec2 UIScrollView::constrainOffset() const {
     const UIPanel* p = panel();
     if (!p) return vec2(0);
-    const auto [low, high] = contentBounds();
+    const auto [low, high] = paddedBounds();
     const vec2 windowMin = p->clipMin(), windowMax = p->clipMax();
     const vec2 pivot = pivotFraction(m_contentPivot);
     vec2 offset{0};
@@ -113,7 +118,7 @@ void UIScrollView::restrictWithinBounds(bool instant) {
 void UIScrollView::resetPosition() {
     const UIPanel* p = panel();
     if (!p) return;
-    const auto [low, high] = contentBounds();
+    const auto [low, high] = paddedBounds();
     const vec2 pivot = pivotFraction(m_contentPivot);
     const vec2 windowCorner = glm::mix(p->clipMin(), p->clipMax(), pivot);
     const vec2 contentCorner = glm::mix(low, high, pivot);
@@ -198,7 +203,9 @@ void UIScrollView::update() {
 
 void UIScrollView::describe(Fields& f) {
     f.add("movement", m_movement).add("dragEffect", m_dragEffect).add("restrictWithinPanel", m_restrict);
-    f.add("disableDragIfFits", m_disableDragIfFits).add("contentPivot", m_contentPivot);
+    f.add("disableDragIfFits", m_disableDragIfFits)
+        .add("contentPivot", m_contentPivot)
+        .add("padding", m_padding);
     f.add("damping", m_damping).add("spring", m_spring).add("wheelSpeed", m_wheelSpeed);
 }
 

@@ -39,6 +39,10 @@ public:
     void setDisableDragIfFits(bool disable) { m_disableDragIfFits = disable; }
     UIPivot contentPivot() const { return m_contentPivot; }
     void setContentPivot(UIPivot pivot) { m_contentPivot = pivot; }
+    /// Room kept at rest between the contents and the window's edges (panel units a side), so
+    /// the first and last items stand clear of a soft clip's fade.
+    vec2 padding() const { return m_padding; }
+    void setPadding(vec2 padding) { m_padding = padding; }
 
     UIPanel* panel() const;
     /// The rectangle around every widget inside, in the panel's own space.
@@ -73,12 +77,15 @@ private:
     /// How far the contents must move to be back inside their bounds.
     vec2 constrainOffset() const;
     vec2 allowed(vec2 offset) const;
+    /// The contents' rectangle grown by the padding.
+    std::pair<vec2, vec2> paddedBounds() const;
 
     UIScrollMovement m_movement = UIScrollMovement::Vertical;
     UIDragEffect m_dragEffect = UIDragEffect::MomentumAndSpring;
     bool m_restrict = true;
     bool m_disableDragIfFits = false;
     UIPivot m_contentPivot = UIPivot::TopLeft;
+    vec2 m_padding{0};
     float m_damping = 5;           // per second: the glide's speed falls e-fold in 1/damping s
     float m_spring = 12;           // per second: how fast it springs back into place
     float m_wheelSpeed = 700;      // units per second added by one notch

@@ -169,9 +169,11 @@ Object* WidgetAlert::State::build(const AlertRequest& request, const std::shared
 
     const std::string* texts[2] = {&request.firstLabel, &request.secondLabel};
     const char* names[2] = {"First", "Second"};
-    for (int i = 0; i < 2; ++i) {
+    // A notice with one answer shows its one button in the middle.
+    const int buttons = request.secondLabel.empty() ? 1 : 2;
+    for (int i = 0; i < buttons; ++i) {
         Object* button = Object::create(names[i], board);
-        const float x = (i == 0 ? -1.0f : 1.0f) * (ButtonSize.x + ButtonGap) * 0.5f;
+        const float x = buttons == 1 ? 0.0f : (i == 0 ? -1.0f : 1.0f) * (ButtonSize.x + ButtonGap) * 0.5f;
         button->transform().setLocalPosition({x, -BoardSize.y * 0.5f + Margin + ButtonSize.y * 0.5f - 8, 0});
         roundedSprite(*button, rounded, ButtonSize, i == 0 ? style.button : style.text, 4);
         button->addComponent<UIBoxCollider>();

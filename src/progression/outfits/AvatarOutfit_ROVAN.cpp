@@ -2,7 +2,10 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "progression/outfits/PlayerOutfit_ROVAN.h"
 
 void AvatarOutfit_ROVAN::describe(engine::Fields& f) {
@@ -11,6 +14,11 @@ void AvatarOutfit_ROVAN::describe(engine::Fields& f) {
         .add("BigHead_Disco", BigHead_Disco)
         .add("BigHead_Zeus", BigHead_Zeus);
     f.add("BigGiantHead", BigGiantHead);
+    f.add("BigBody_Nerd", BigBody_Nerd).add("BigBody_Jock", BigBody_Jock).add("BigBody_Punk", BigBody_Punk);
+    f.add("BigBody_Teacher", BigBody_Teacher)
+        .add("BigBody_Disco", BigBody_Disco)
+        .add("BigBody_Zeus", BigBody_Zeus);
+    f.add("BigBody", BigBody);
 }
 
 void AvatarOutfit_ROVAN::awake() {
@@ -79,6 +87,26 @@ std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::headFor(CharacterOutfit _outfi
     return nullptr;
 }
 
+std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::bodyFor(CharacterOutfit _outfit) const {
+    switch (_outfit) {
+    case CharacterOutfit::Nerd:
+        return BigBody_Nerd;
+    case CharacterOutfit::Jock:
+        return BigBody_Jock;
+    case CharacterOutfit::Punk:
+        return BigBody_Punk;
+    case CharacterOutfit::Teacher:
+        return BigBody_Teacher;
+    case CharacterOutfit::Disco:
+        return BigBody_Disco;
+    case CharacterOutfit::Zeus:
+        return BigBody_Zeus;
+    case CharacterOutfit::DEFAULT:
+        break;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit _outfit) {
     const auto avatar = engine::Template::load(AvatarTemplate);
     const AvatarOutfit_ROVAN* outfits = avatar ? avatar->component<AvatarOutfit_ROVAN>() : nullptr;
@@ -91,4 +119,42 @@ void AvatarOutfit_ROVAN::refreshOutfitMesh() {
     s_eyewear = eyewearOf(outfit);
     if (engine::MeshRenderer* renderer = BigGiantHead.get())
         if (auto head = headFor(outfit)) renderer->setMesh(std::move(head));
+    if (engine::MeshRenderer* renderer = BigBody.get())
+        if (auto body = bodyFor(outfit)) renderer->setMesh(std::move(body));
+    refreshHeadwear();
+}
+
+namespace {
+
+// The seat of headwear on the head, the same as on Rufus in the rounds: the headwear templates'
+// own poses are made relative to it.
+constexpr engine::vec3 HeadwearPosition{0.3173093f, 0.02191686f, 0.3211567f};
+constexpr engine::quat HeadwearRotation{-0.0003944021f, 0.9966882f, 0.01326059f, 0.08022941f}; // w, x, y, z
+constexpr float HeadwearScale = 2.197655f;
+
+} // namespace
+
+void AvatarOutfit_ROVAN::refreshHeadwear() {
+    if (engine::Object* old = m_headwear.get()) engine::destroy(old);
+    m_headwear = nullptr;
+    const std::string_view name = getCurrentHeadwearPrefabNameForCharacter();
+    engine::MeshRenderer* head = BigGiantHead.get();
+    if (name.empty() || !head) return;
+    const std::string path = std::string("T3D/") + std::string(name);
+    if (!engine::Resources::exists<engine::Template>(path)) return;
+    engine::Object* worn = engine::Template::load(path)->instantiate();
+    if (!worn) return;
+    engine::Transform& pose = worn->transform();
+    const engine::vec3 scale = pose.localScale();
+    const engine::vec3 position = pose.localPosition();
+    const engine::quat rotation = pose.localRotation();
+    engine::Object* seat = engine::Object::create("headwearSeat");
+    seat->transform().setParent(&head->transform(), false);
+    pose.setParent(&seat->transform(), false);
+    pose.setLocalScale(scale);
+    pose.setLocalPose(position, rotation);
+    seat->transform().setLocalPose(HeadwearPosition, HeadwearRotation);
+    seat->transform().setLocalScale(engine::vec3(HeadwearScale));
+    seat->setLayerRecursively(head->object().layer());
+    m_headwear = seat;
 }

@@ -119,6 +119,25 @@ void RoomPackLock::showLabel() {
     if (engine::UILabel* l = label.get()) l->setText(fmt::format("UNLOCK {} ROOMS", HowManyToUnlock));
 }
 
+void RoomPackLock::coverButtons(int _buttons, float _step) {
+    engine::UISprite* veil = cover.get();
+    if (!veil || _buttons < 1) return;
+    // The veil overhangs the first and last button by what it reaches left of the first.
+    const float overhang = -veil->transform().localPosition().x;
+    const float width = _step * static_cast<float>(_buttons - 1) + 2 * overhang;
+    veil->setSize({width, veil->size().y});
+    engine::Object* middle = badge.get();
+    if (!middle) return;
+    engine::vec3 at = middle->transform().localPosition();
+    at.x = width * 0.5f;
+    middle->transform().setLocalPosition(at);
+    // A veil over fewer buttons than the tag is wide for shrinks the tag to fit inside it.
+    if (const auto* tag = middle->getComponent<engine::UISprite>(); tag && tag->size().x > 0) {
+        const float fit = std::min(1.0f, (width - 4 * overhang) / tag->size().x);
+        middle->transform().setLocalScale(engine::vec3(fit, fit, 1));
+    }
+}
+
 void RoomPackLock::onRoomPackCountChanged(int _count) {
     RoomsUnlocked = _count;
     CheckMyState(false);
@@ -143,6 +162,7 @@ void RoomPackLock::OnClick() {
 
 void RoomPackLock::describe(engine::Fields& f) {
     f.add("HowManyToUnlock", HowManyToUnlock).add("RoomsUnlocked", RoomsUnlocked).add("label", label);
+    f.add("cover", cover).add("badge", badge);
     f.operation<&RoomPackLock::OnClick>("OnClick");
 }
 
@@ -171,6 +191,7 @@ RoomPackView::createButtons(const std::vector<RoomPackData*>& _data) {
     RoomLock_prefab = engine::Template::load(LOCK_PATH);
     const int n = static_cast<int>(_data.size());
     m_locks.clear();
+    std::vector<int> lockPlaces;
     for (int j = 0; j < n; ++j) {
         const engine::vec3 position =
             FIRST_BUTTON_POSITION + engine::vec3(BUTTON_OFFSET * static_cast<float>(j), 0, 0);
@@ -183,7 +204,10 @@ RoomPackView::createButtons(const std::vector<RoomPackData*>& _data) {
             for (engine::UIDragScrollView* drag :
                  lock->getComponentsInChildren<engine::UIDragScrollView>(true))
                 drag->setScrollView(scroll);
-            if (RoomPackLock* l = lock->getComponent<RoomPackLock>()) m_locks.emplace_back(l);
+            if (RoomPackLock* l = lock->getComponent<RoomPackLock>()) {
+                m_locks.emplace_back(l);
+                lockPlaces.push_back(j);
+            }
         }
         if (!buttonPrefab) continue;
         engine::Object* buttonObject = buttonPrefab->instantiate(row);
@@ -200,6 +224,12 @@ RoomPackView::createButtons(const std::vector<RoomPackData*>& _data) {
         if (pack) buttonObject->setName(pack->getFolderName());
         made.emplace_back(button);
     }
+    // Each lock covers the buttons from its own place to the next lock's, or to the row's end.
+    for (size_t i = 0; i < m_locks.size(); ++i)
+        if (RoomPackLock* lock = m_locks[i].get()) {
+            const int next = i + 1 < lockPlaces.size() ? lockPlaces[i + 1] : n;
+            lock->coverButtons(next - lockPlaces[i], BUTTON_OFFSET);
+        }
     for (size_t i = 0; i < m_locks.size() && i < LOCK_THRESHOLDS.size(); ++i)
         if (RoomPackLock* lock = m_locks[i].get()) lock->HowManyToUnlock = LOCK_THRESHOLDS[i];
     // A row built while its scene is still being made wakes its locks later: they are told the
@@ -220,9 +250,13 @@ std::vector<RoomPackLock*> RoomPackView::getLocks() const {
 }
 
 void RoomPackView::Show() {
-    if (engine::UIScrollView* scroll = m_scrollPanel.get()) scroll->object().setActive(true);
+    engine::UIScrollView* scroll = m_scrollPanel.get();
+    if (scroll) scroll->object().setActive(true);
     transform().setLocalPosition(VIEW_SHOWN_POSITION_LOCAL);
     loadButtonStates();
+    // The first time, the row starts at its first pack; later it opens where it was left.
+    if (scroll && !m_shownOnce) scroll->resetPosition();
+    m_shownOnce = true;
 }
 
 void RoomPackView::Hide() {

@@ -61,7 +61,13 @@ public:
     int HowManyToUnlock = 0;
     int RoomsUnlocked = 0;
     engine::Ref<engine::UILabel> label;
+    /// The veil laid over the covered buttons (left pivot, at the first one's left edge) and the
+    /// object holding the padlock and the label, set in the veil's middle.
+    engine::Ref<engine::UISprite> cover;
+    engine::Ref<engine::Object> badge;
 
+    /// Stretches the veil over `_buttons` buttons `_step` apart, the first at the lock's place.
+    void coverButtons(int _buttons, float _step);
     void onRoomPackCountChanged(int _count);
     /// Gone once the threshold is reached: with a burst and "Success" unless silent.
     void CheckMyState(bool _isSilent);
@@ -109,4 +115,5 @@ public:
 
 private:
     std::vector<engine::Ref<RoomPackLock>> m_locks;
+    bool m_shownOnce = false;
 };

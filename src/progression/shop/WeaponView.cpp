@@ -21,10 +21,6 @@ WeaponView* WeaponView::createPrefabInstance() {
     return view->getComponent<WeaponView>();
 }
 
-void WeaponView::awake() {
-    setUpScrolling();
-}
-
 void WeaponView::onDestroy() {
     WeaponCard::ongoingConfirmationDialog.close();
 }
@@ -33,6 +29,12 @@ void WeaponView::show() {
     for (WeaponCard* card : getWeaponCards())
         card->show();
     object().setActive(true);
+    // Not at the view's creation hook: that runs before the cards below it count as active, when
+    // the row would measure as empty, fit, and never scroll.
+    if (!m_scrollingSetUp && object().activeInHierarchy()) {
+        m_scrollingSetUp = true;
+        setUpScrolling();
+    }
 }
 
 void WeaponView::hide() {

@@ -39,11 +39,11 @@ public:
     int getIndexOf(const WeaponCard* _card) const;
     std::vector<WeaponCard*> getWeaponCards() const;
 
-    void awake() override;
     void onDestroy() override;
     void describe(engine::Fields& f) override;
 
 private:
     /// A row that fits cannot be dragged; a longer one starts at its first card.
     void setUpScrolling();
+    bool m_scrollingSetUp = false;
 };

@@ -34,6 +34,10 @@ const engine::vec3 TutorialLabelPosition{0, 60, 0};
 void TutorialModule::handleEvent(const PEventObject& thisEvent) {
     switch (thisEvent.m_event) {
     case PEvent::EnterGame:
+        // A count below zero (a damaged or tampered save) counts from zero, or the round after
+        // it would bring it to 0, "never played", and the next launch would start over.
+        if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) < 0)
+            SaveManager::saveValue(DataKeys::ROUND_COUNT, 0);
         SaveManager::addToValue(DataKeys::ROUND_COUNT, 1);
         if (SaveManager::loadValueInt(DataKeys::ROUND_COUNT) == 1) {
             Kelvane::dispatchEvent(PEventObject{PEvent::LoadRoomSetup});

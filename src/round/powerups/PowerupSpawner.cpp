@@ -24,6 +24,7 @@ void PowerupSpawner::start() {
         return;
     }
     myRoomNumber = room->roomNumber;
+    if (!powerupObjects) LoadObjects();
     if (isPowerupRoom() && powerupsEnabled && powerupObjects)
         SpawnQueue::push(std::make_shared<PowerupSpawnInstruction>(powerupObjects->getNext()));
     if (!SpawnQueue::hasNext()) return;

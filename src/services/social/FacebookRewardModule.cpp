@@ -22,5 +22,5 @@ void FacebookRewardModule::handleEvent(const PEventObject& thisEvent) {
 
 void FacebookRewardModule::rewardCallback() {
     Kelvane::dispatchEvent(CoinPEventObject(PEvent::CoinsReceived, rewardAmount, false));
-    T3D::instantiate("CoinRain", transform().position());
+    T3D::instantiate("CoinRain"); // where the effect's template stands
 }

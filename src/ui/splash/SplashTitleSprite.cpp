@@ -17,7 +17,13 @@ void SplashTitleSprite::animateOnceAndDestroy() {
 }
 
 void SplashTitleSprite::shrinkTween() {
-    object().transform().setLocalScale(engine::vec3(1));
-    engine::UITweenScale::begin(object(), ShrinkSeconds, engine::vec3(0.001f));
-    engine::destroy(&object(), RemoveAfterSeconds);
+    // Only the title shrinks and goes. The picture under it stays on screen while the game leaves
+    // the splash and enters the menu (or the first round) half a second later, and goes a moment
+    // after that, so no empty frame comes between the splash and what follows.
+    engine::UITexture* title = sprite.get();
+    engine::Object& shrinking = title ? title->object() : object();
+    shrinking.transform().setLocalScale(engine::vec3(1));
+    engine::UITweenScale::begin(shrinking, ShrinkSeconds, engine::vec3(0.001f));
+    engine::destroy(&shrinking, RemoveAfterSeconds);
+    if (&shrinking != &object()) engine::destroy(&object(), RemoveAfterSeconds + HandOverSeconds);
 }

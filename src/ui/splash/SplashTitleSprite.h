@@ -1,5 +1,6 @@
-/// The game's title over the splash picture; once loading is done the start-up chain shrinks it
-/// away (0.3 s) and it is gone 0.51 s later, as the game leaves the splash.
+/// The game's title over the splash picture; once loading is done the start-up chain shrinks the
+/// title away (0.3 s) and it is gone 0.51 s later, as the game leaves the splash. The picture
+/// stays until the next screen is up.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -9,6 +10,9 @@ class SplashTitleSprite : public engine::Component {
 public:
     static constexpr float ShrinkSeconds = 0.3f;
     static constexpr float RemoveAfterSeconds = 0.51f;
+    /// How long the picture outlasts the title: the game enters its next state 0.5 s after it
+    /// leaves the splash, and the picture stays until that state is on screen.
+    static constexpr float HandOverSeconds = 0.6f;
 
     engine::Ref<engine::UITexture> sprite;
 

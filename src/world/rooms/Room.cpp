@@ -9,6 +9,7 @@
 #include "round/powerups/PowerupSpawner.h"
 #include "world/props/PropLayeringObject.h"
 #include "world/rooms/NextRoomDoor.h"
+#include "world/rooms/WallColour.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -172,7 +173,9 @@ void Room::addFirstWall() {
     if (!wall) return;
     engine::Object* parent = lowWall ? lowWall->parent() : &object();
     const engine::vec3 at = transform().position() - FirstWallDistance * engine::vec3{0, 0, 1};
-    wall->instantiate(at, wall->root().transform().localRotation(), parent);
+    engine::Object* first = wall->instantiate(at, wall->root().transform().localRotation(), parent);
+    // The first wall is seen from inside the room, so it takes the room's colours.
+    if (const WallColour* colours = getComponent<WallColour>(); colours && first) colours->paint(*first);
 }
 
 // ---- the chain ---------------------------------------------------------------------------------

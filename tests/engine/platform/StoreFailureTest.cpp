@@ -2,15 +2,18 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Stores.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <memory>
 #include <random>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -190,6 +193,7 @@ private:
 struct FlushFailure {
     const char* name;
     std::function<std::unique_ptr<Obstacle>()> make;
+    KeyValueStore::Failure expected;
 };
 
 void PrintTo(const FlushFailure& failure, std::ostream* out) {
@@ -214,7 +218,9 @@ TEST_P(FailedFlush, KeepsTheValuesInMemoryAndTheNextFlushSavesThem) {
         const size_t errors = log::count(log::Level::Error);
         EXPECT_FALSE(store.flush());
         EXPECT_EQ(log::count(log::Level::Error), errors + 1);
+        EXPECT_EQ(store.lastFailure(), GetParam().expected);
         EXPECT_FALSE(store.flush()) << "and again, while the obstacle stays";
+        EXPECT_EQ(store.failureSpells(), 1) << "one spell of failures, however many flushes";
         EXPECT_EQ(store.getInt("Coins"), 250);
         EXPECT_EQ(store.getString("OutfitNow"), "cape");
         EXPECT_TRUE(store.hasUnflushedChanges());
@@ -224,6 +230,7 @@ TEST_P(FailedFlush, KeepsTheValuesInMemoryAndTheNextFlushSavesThem) {
 
     ASSERT_TRUE(store.flush());
     EXPECT_FALSE(store.hasUnflushedChanges());
+    EXPECT_EQ(store.lastFailure(), KeyValueStore::Failure::None);
     KeyValueStore again(file);
     EXPECT_EQ(again.getInt("Coins"), 250);
     EXPECT_EQ(again.getString("OutfitNow"), "cape");
@@ -231,9 +238,74 @@ TEST_P(FailedFlush, KeepsTheValuesInMemoryAndTheNextFlushSavesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, FailedFlush,
-    ::testing::Values(FlushFailure{"ReadOnlyFolder", [] { return std::make_unique<ReadOnlyFolder>(); }},
-                      FlushFailure{"FullDisk", [] { return std::make_unique<FullDisk>(); }}),
+    ::testing::Values(FlushFailure{"ReadOnlyFolder", [] { return std::make_unique<ReadOnlyFolder>(); },
+                                   KeyValueStore::Failure::NotWritable},
+                      FlushFailure{"FullDisk", [] { return std::make_unique<FullDisk>(); },
+                                   KeyValueStore::Failure::DiskFull}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoresNotice, AFailedSaveIsToldOnceForEachSpellOfFailures) {
+    TempFolder folder;
+    Stores::open(folder.path());
+    Stores::preferences().setInt("Coins", 1);
+    ASSERT_TRUE(Stores::flushAll());
+    EXPECT_EQ(Stores::takeNotice(), Stores::Notice::None);
+    for (int spell = 1; spell <= 2; ++spell) {
+        Stores::preferences().setInt("Coins", 1 + spell);
+        {
+            ReadOnlyFolder obstacle;
+            if (!obstacle.works(folder.path())) GTEST_SKIP() << "cannot make a folder read-only here";
+            EXPECT_FALSE(Stores::flushAll());
+            EXPECT_EQ(Stores::takeNotice(), Stores::Notice::NotWritable) << "spell " << spell;
+            EXPECT_FALSE(Stores::flushAll());
+            EXPECT_EQ(Stores::takeNotice(), Stores::Notice::None) << "told once in spell " << spell;
+        }
+        EXPECT_TRUE(Stores::flushAll());
+        EXPECT_EQ(Stores::takeNotice(), Stores::Notice::None);
+    }
+    Stores::close();
+    EXPECT_EQ(KeyValueStore(folder / Stores::PreferencesFile).getInt("Coins"), 3);
+}
+
+// ---- a second copy of the game on the same folder ---------------------------------------------
+
+TEST(StoresSecondCopy, ReadsTheSaveSaysSoOnceAndNeverWrites) {
+    TempFolder folder;
+    {
+        KeyValueStore saved(folder / Stores::PreferencesFile);
+        saved.setInt("Coins", 500);
+        ASSERT_TRUE(saved.flush());
+    }
+    const std::string before = readFile(folder / Stores::PreferencesFile);
+    // The first copy holds the folder as the game does.
+    const int first = ::open((folder / Stores::LockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+
+    Stores::open(folder.path());
+    EXPECT_TRUE(Stores::sharedWithAnotherCopy());
+    EXPECT_EQ(Stores::preferences().getInt("Coins"), 500);
+    Stores::preferences().setInt("Coins", 5);
+    Stores::engine().setInt("promoShown", 1);
+    const size_t errors = log::count(log::Level::Error);
+    EXPECT_FALSE(Stores::flushAll());
+    EXPECT_EQ(log::count(log::Level::Error), errors) << "not saving is expected here, not an error";
+    EXPECT_EQ(Stores::takeNotice(), Stores::Notice::OtherCopy);
+    EXPECT_EQ(Stores::takeNotice(), Stores::Notice::None) << "said once";
+    Stores::close();
+    EXPECT_EQ(readFile(folder / Stores::PreferencesFile), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / Stores::EngineFile));
+
+    // Once the first copy has gone, the next one saves.
+    ::close(first);
+    Stores::open(folder.path());
+    EXPECT_FALSE(Stores::sharedWithAnotherCopy());
+    Stores::preferences().setInt("Coins", 600);
+    EXPECT_TRUE(Stores::flushAll());
+    EXPECT_EQ(Stores::takeNotice(), Stores::Notice::None);
+    Stores::close();
+    EXPECT_EQ(KeyValueStore(folder / Stores::PreferencesFile).getInt("Coins"), 600);
+}
 
 // ---- kills in the middle of a flush -------------------------------------------------------------
 

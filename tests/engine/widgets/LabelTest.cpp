@@ -103,6 +103,10 @@ TEST_F(LabelTest, TextTooBigForItsBoxShrinksOrIsCut) {
     EXPECT_NEAR(shrunk.shrinkScale(), 0.5f, 0.021f) << "no smaller than it must";
     EXPECT_EQ(linesOf(shrunk).size(), 1u) << "at half size it fits on one line";
 
+    auto& word = boxed("WWWWWWWWWW", {60, 48}, UIOverflow::Shrink); // room for it broken in two
+    EXPECT_EQ(linesOf(word).size(), 1u) << "a word too long for the line shrinks rather than breaks";
+    EXPECT_NEAR(word.shrinkScale(), 0.5f, 0.021f);
+
     auto& wrapped = boxed("ONE TWO THREE FOUR", {60, 48}, UIOverflow::Shrink);
     EXPECT_LE(wrapped.printedSize().y, 48.01f);
     EXPECT_LE(wrapped.printedSize().x, 60.01f);

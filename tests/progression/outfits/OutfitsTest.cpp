@@ -8,6 +8,7 @@
 #include "engine/resources/Template.h"
 #include "engine/widgets/WidgetRegistration.h"
 #include "progression/ProgressionComponents.h"
+#include "progression/outfits/AvatarOutfit_ROVAN.h"
 #include "progression/outfits/OutfitPlayerCard.h"
 #include "progression/outfits/PlayerOutfit_ROVAN.h"
 #include "round/starmode/StarMode.h"
@@ -171,6 +172,42 @@ children:
     StarMode::BonusSizeStarted.raise();
     StarMode::BonusSizeEnded.raise();
     EXPECT_EQ(body->sharedMaterial(), plain) << "a second start keeps the material of before";
+}
+
+TEST_F(Outfits, TheAvatarWearsTheOutfitsHeadBodyAndCapAndChangesWithIt) {
+    write("Outfits/Head.mesh.yaml", "parts:\n  - { shape: sphere, radius: 1 }\n");
+    write("Outfits/NerdBody.mesh.yaml", "parts:\n  - { shape: box, size: [1, 1, 1] }\n");
+    write("Outfits/PunkBody.mesh.yaml", "parts:\n  - { shape: box, size: [2, 2, 2] }\n");
+    write("T3D/Meshes/Cap.mesh.yaml", "parts:\n  - { shape: box, size: [1, 0.2, 1] }\n");
+    write("T3D/RapperCap.yaml",
+          "object: RapperCap\ncomponents:\n  - MeshRenderer: { mesh: T3D/Meshes/Cap }\n");
+    write("T3DRaw/Avatar.yaml", R"(
+object: Avatar
+layer: 9
+components:
+  - AvatarOutfit_ROVAN: { BigHead_Nerd: Outfits/Head, BigHead_Punk: Outfits/Head, BigGiantHead: "Bust/Head#MeshRenderer", BigBody_Nerd: Outfits/NerdBody, BigBody_Punk: Outfits/PunkBody, BigBody: "Bust#MeshRenderer" }
+children:
+  - object: Bust
+    layer: 9
+    components: [ MeshRenderer: {} ]
+    children:
+      - object: Head
+        layer: 9
+        components: [ MeshRenderer: {} ]
+)");
+    engine::Object* avatar = engine::Template::load("T3DRaw/Avatar")->instantiate();
+    auto* body = avatar->find("Bust")->getComponent<engine::MeshRenderer>();
+    auto* outfit = avatar->getComponent<AvatarOutfit_ROVAN>();
+    // A fresh player wears the Nerd: his shirt, and the cap on his head on the avatar's layer.
+    EXPECT_EQ(body->mesh(), engine::Resources::load<engine::Mesh>("Outfits/NerdBody"));
+    ASSERT_NE(outfit->headwear(), nullptr);
+    EXPECT_EQ(outfit->headwear()->transform().parent(), &avatar->find("Bust/Head")->transform());
+    EXPECT_EQ(outfit->headwear()->getComponentInChildren<engine::MeshRenderer>()->object().layer(), 9);
+    PlayerOutfit_ROVAN::setOutfit(O::Punk);
+    EXPECT_EQ(body->mesh(), engine::Resources::load<engine::Mesh>("Outfits/PunkBody"));
+    EXPECT_EQ(outfit->headwear(), nullptr) << "the Punk wears nothing on his crest";
+    frames(1);
+    EXPECT_EQ(avatar->find("Bust/Head/headwearSeat"), nullptr) << "the cap is taken off";
 }
 
 } // namespace

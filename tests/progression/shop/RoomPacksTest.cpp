@@ -2,10 +2,15 @@
 // the selected packs reaching the room chain.
 #include "ShopFixture.h"
 #include "engine/widgets/UILabel.h"
+#include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UIScrollView.h"
+#include "engine/widgets/UISprite.h"
 #include "engine/widgets/Widgets.h"
 #include "progression/roompacks/RoomPackView.h"
 #include "progression/shop/GearShopCanvas.h"
 #include "world/rooms/Room.h"
+
+#include <array>
 
 namespace shoptest {
 namespace {
@@ -82,6 +87,41 @@ TEST_F(RoomPacks, AFreshStoreOwnsTheFreePacksSwitchedOffAndLocksTheRest) {
     ASSERT_EQ(locks.size(), 4u);
     EXPECT_EQ(locks[0]->label->text(), "UNLOCK 2 ROOMS");
     EXPECT_TRUE(Room::selectedPacks().empty()) << "the chain plays the default rooms only";
+}
+
+/// The left and right edges of a widget in the row's own space.
+std::pair<float, float> edgesInRow(const engine::UIScrollView& row, const engine::UIWidget& w) {
+    const engine::vec3 a = w.transform().transformPoint({w.localMin(), 0});
+    const engine::vec3 b = w.transform().transformPoint({w.localMax(), 0});
+    return {row.transform().inverseTransformPoint(a).x, row.transform().inverseTransformPoint(b).x};
+}
+
+TEST_F(RoomPacks, TheRowOpensAtItsFirstPackAndEachLockVeilsItsPacksUpToTheNext) {
+    startGame();
+    openRoomsTab();
+    const auto& buttons = GearShopCanvas::roomPackView()->getButtons();
+    const auto& row = *GearShopCanvas::roomPackView()->getComponentInChildren<engine::UIScrollView>();
+    const engine::UIPanel& window = *row.panel();
+    const auto edges = [&](size_t i) {
+        return edgesInRow(row, *buttons.at(i)->getComponentInChildren<engine::UISprite>());
+    };
+    EXPECT_GE(edges(0).first, window.clipMin().x + window.clipSoftness().x) << "clear of the fade";
+    EXPECT_LT(edges(0).first, window.clipMin().x + window.clipSoftness().x + 40) << "the first pack leads";
+
+    // 20 packs: the locks stand at packs 2, 7, 12 and 17, the last covering the final three.
+    const auto locks = GearShopCanvas::roomPackView()->getLocks();
+    ASSERT_EQ(locks.size(), 4u);
+    const std::array<std::pair<size_t, size_t>, 4> spans{{{2, 6}, {7, 11}, {12, 16}, {17, 19}}};
+    for (size_t i = 0; i < locks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto [left, right] = edgesInRow(row, *locks[i]->cover.get());
+        const auto [first, last] = spans[i];
+        EXPECT_LT(left, edges(first).first);
+        EXPECT_GT(left, edges(first - 1).second) << "the pack before stays clear";
+        EXPECT_GT(right, edges(last).second);
+        if (last + 1 < buttons.size())
+            EXPECT_LT(right, edges(last + 1).first) << "the next lock's packs stay clear";
+    }
 }
 
 TEST_F(RoomPacks, BuyingAPackChargesItSelectsItOpensTheFirstLockAndFeedsTheChain) {

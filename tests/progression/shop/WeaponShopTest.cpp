@@ -1,6 +1,10 @@
 // The weapons tab: what each card shows, buying the next weapon with enough and too few coins,
 // choosing an owned one, and the dialog's Cancel and the back key leaving everything as it was.
 #include "ShopFixture.h"
+#include "engine/base/Screen.h"
+#include "engine/widgets/UIBoxCollider.h"
+#include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UIScrollView.h"
 #include "progression/shop/ParticleSweep.h"
 #include "progression/shop/WeaponData.h"
 #include "progression/shop/WeaponManager.h"
@@ -130,6 +134,49 @@ TEST_F(ShopTest, LeavingTheTabMidSweepLetsTheGlowFollowTheCardAgain) {
     EXPECT_FALSE(sweep.particleObject->activeSelf());
     card(1).UI_OnPressed();
     EXPECT_TRUE(sweep.particleObject->activeSelf());
+}
+
+/// The left and right edges of a card in its row's window, and the window's own, in the window's
+/// units, with the soft fade taken off the window's.
+struct RowSpan {
+    float cardLeft, cardRight, windowLeft, windowRight;
+};
+
+RowSpan spanOf(const WeaponView& view, size_t index) {
+    const engine::UIScrollView& row = *view.scrollView.get();
+    const engine::UIPanel& window = *row.panel();
+    const engine::Object& c = view.getWeaponCards().at(index)->object();
+    const float x = row.transform().inverseTransformPoint(c.transform().position()).x;
+    const float half = c.getComponent<engine::UIBoxCollider>()->size().x * 0.5f;
+    const float fade = window.clipSoftness().x;
+    return {x - half, x + half, window.clipMin().x + fade, window.clipMax().x - fade};
+}
+
+// The view measures its row once it is on screen: measured any earlier, the ten cards counted as
+// none, the row "fitted" and could never be dragged to the last four weapons.
+TEST_F(ShopTest, TheWeaponRowScrollsFromItsFirstCardToItsLastAndWidensWithTheScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{800, 480}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::setSize(width, height);
+        startGame();
+        enterShop();
+        engine::UIScrollView& row = *weapons().scrollView.get();
+        ASSERT_TRUE(row.isActiveAndEnabled());
+        EXPECT_TRUE(row.takesDrags());
+        EXPECT_TRUE(row.shouldMove());
+        const RowSpan first = spanOf(weapons(), 0);
+        EXPECT_GE(first.cardLeft, first.windowLeft) << "the first card stands clear of the fade";
+        EXPECT_LT(first.cardLeft, first.windowLeft + 40) << "and the row starts at it";
+        const float window = first.windowRight - first.windowLeft;
+        if (width == 2400) EXPECT_GT(window, 1400) << "a wide screen shows a wider row";
+
+        row.scrollTo(card(9).object());
+        run(0.5f);
+        const RowSpan last = spanOf(weapons(), 9);
+        EXPECT_LE(last.cardRight, last.windowRight) << "the last card stands clear of the fade";
+        EXPECT_GT(last.cardRight, last.windowRight - 40) << "at the row's end";
+        TearDown();
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "world/props/BaseProp.h"
 #include "world/rooms/NextRoomDoor.h"
 
+#include <limits>
+
 namespace pickuptest {
 namespace {
 
@@ -50,6 +52,14 @@ TEST_F(Tutorial, TheFirstRoundRunsTheTutorialAndLaterRoundsRebuildTheRoomsAndCou
     EXPECT_EQ(count(PEvent::LoadRoomSetup), 1u);
     EXPECT_EQ(count(PEvent::StartCountdown), 1u);
     EXPECT_EQ(count(PEvent::EnterTutorial), 0u);
+}
+
+TEST_F(Tutorial, ARoundCountBelowZeroCountsFromZeroSoTheGameIsNeverNewAgain) {
+    for (const int stored : {-1, std::numeric_limits<int>::min()}) {
+        SaveManager::saveValue("RoundCount", stored);
+        Kelvane::dispatchEvent(PEventObject{PEvent::EnterGame});
+        EXPECT_EQ(SaveManager::loadValueInt("RoundCount"), 1) << "from " << stored;
+    }
 }
 
 TEST_F(Tutorial, TheDoorBrokenEndsTheLessonAndTheCountdownFollows) {

@@ -135,4 +135,30 @@ TEST_F(SplashTitleTest, TheTitleShrinksAwayAndGoesOnGameTime) {
 }
 
 } // namespace
+
+TEST_F(SplashTitleTest, ThePictureUnderTheTitleStaysUntilTheNextScreenIsUp) {
+    // The splash as the menu canvas holds it: the picture, and the title over it.
+    engine::Object* splash = engine::Object::create("Splash");
+    engine::Object* picture = engine::Object::create("Picture");
+    engine::Object* title = engine::Object::create("Title");
+    picture->transform().setParent(&splash->transform(), false);
+    title->transform().setParent(&splash->transform(), false);
+    picture->addComponent<engine::UITexture>();
+    title->addComponent<engine::UITexture>();
+    const engine::Ref<engine::Object> titleAlive = title, pictureAlive = picture;
+    splash->addComponent<SplashTitleSprite>()->sprite = title->getComponent<engine::UITexture>();
+    SplashTitleSprite::animateOnceAndDestroy();
+    stepSeconds(0.32f);
+    EXPECT_LT(title->transform().localScale().x, 0.01f);
+    EXPECT_FLOAT_EQ(picture->transform().localScale().x, 1) << "the picture does not shrink";
+    stepSeconds(0.22f);
+    EXPECT_FALSE(titleAlive) << "the title is gone after 0.51 s";
+    EXPECT_TRUE(pictureAlive);
+    // The next state is entered 0.5 s after the game leaves the splash: the picture is still up.
+    stepSeconds(0.5f);
+    EXPECT_TRUE(pictureAlive);
+    stepSeconds(0.1f);
+    EXPECT_FALSE(pictureAlive);
+}
+
 } // namespace menutest
