@@ -100,10 +100,11 @@ struct AudioDevice::State {
         for (sf_count_t i = 0; i < got; ++i) {
             const int16_t left = raw[static_cast<size_t>(i * s.channels)];
             chunk[static_cast<size_t>(2 * i)] = left;
-            chunk[static_cast<size_t>(2 * i + 1)] = s.channels == 2 ? raw[static_cast<size_t>(2 * i + 1)] : left;
+            chunk[static_cast<size_t>(2 * i + 1)] =
+                s.channels == 2 ? raw[static_cast<size_t>(2 * i + 1)] : left;
         }
-        alBufferData(buffer, AL_FORMAT_STEREO16, chunk.data(), static_cast<ALsizei>(got * 2 * sizeof(int16_t)),
-                     s.sampleRate);
+        alBufferData(buffer, AL_FORMAT_STEREO16, chunk.data(),
+                     static_cast<ALsizei>(got * 2 * sizeof(int16_t)), s.sampleRate);
         return true;
     }
 
@@ -256,7 +257,8 @@ void AudioDevice::startStream(int source, const std::shared_ptr<AudioClip>& clip
     s.loop = loop;
     s.ended = false;
     const auto last = static_cast<double>(std::max<sf_count_t>(info.frames - 1, 0));
-    sf_seek(s.file.get(), static_cast<sf_count_t>(std::clamp(offsetSeconds * s.sampleRate, 0.0, last)), SEEK_SET);
+    sf_seek(s.file.get(), static_cast<sf_count_t>(std::clamp(offsetSeconds * s.sampleRate, 0.0, last)),
+            SEEK_SET);
     if (!s.buffers[0]) alGenBuffers(StreamBuffers, s.buffers.data());
     for (ALuint buffer : s.buffers) {
         if (!m_state->fill(s, buffer)) break;
@@ -311,8 +313,9 @@ void AudioDevice::resume(int source, double offsetSeconds) {
         alSourcei(name, AL_BUFFER, 0);
         s.ended = false;
         const sf_count_t frames = sf_seek(s.file.get(), 0, SEEK_END);
-        sf_seek(s.file.get(), std::clamp<sf_count_t>(static_cast<sf_count_t>(offsetSeconds * s.sampleRate), 0,
-                                                     std::max<sf_count_t>(frames - 1, 0)),
+        sf_seek(s.file.get(),
+                std::clamp<sf_count_t>(static_cast<sf_count_t>(offsetSeconds * s.sampleRate), 0,
+                                       std::max<sf_count_t>(frames - 1, 0)),
                 SEEK_SET);
         for (ALuint buffer : s.buffers) {
             if (!m_state->fill(s, buffer)) break;

@@ -82,7 +82,8 @@ void SpriteEngine::uploadTriangles() {
     for (size_t q = 0; q + 5 < m_triIndices.size(); q += 6) {
         const uint32_t* quad = m_triIndices.data() + q;
         const bool spread = std::any_of(quad + 1, quad + 6, [&](uint32_t i) {
-            return i < m_vertices.size() && quad[0] < m_vertices.size() && m_vertices[i] != m_vertices[quad[0]];
+            return i < m_vertices.size() && quad[0] < m_vertices.size() &&
+                   m_vertices[i] != m_vertices[quad[0]];
         });
         if (spread) m_drawnIndices.insert(m_drawnIndices.end(), quad, quad + 6);
     }
