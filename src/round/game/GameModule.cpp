@@ -51,7 +51,6 @@ constexpr float PhysicsStep = 0.03f;      // seconds: bodies step at 33 Hz
 constexpr float MaximumFrameStep = 0.07f; // seconds: a hitch never moves the round further
 constexpr int LowTierSolverIterations = 4;
 constexpr int SolverIterations = 6;
-constexpr int MenuSettleFrames = 30;    // the menu's own first half second at 60 frames a second
 constexpr float LowTierMinForce = 0.5f; // pushes up to this are skipped on the lowest tier
 constexpr float MinForce = 0.1f;
 constexpr float LowTierDebrisSoundGap = 0.5f; // seconds between two debris sounds
@@ -165,7 +164,6 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         const bool unlocked = SaveManager::loadValueInt(DataKeys::ROUND_COUNT) + 1 > 0;
         PowerupSpawner::powerupsEnabled = unlocked;
         CoinSpawner::setCoinsAllowed(unlocked);
-        startRoutine(prepareNextRound());
         break;
     }
     case PEvent::EnterGame:
@@ -257,13 +255,6 @@ void GameModule::load() {
     MissionSet::initializeMissionSet();
     // Last, and inside the EnterSplash delivery: the splash module goes on from here.
     Kelvane::dispatchEvent(PEventObject{PEvent::LoadStateGameComplete});
-}
-
-engine::Routine GameModule::prepareNextRound() {
-    // Past the frames that bring the menu in, so its first pictures come as fast as before.
-    for (int frame = 0; frame < MenuSettleFrames; ++frame)
-        co_await engine::nextFrame();
-    Room::keepSpecialRooms();
 }
 
 void GameModule::optimizeEffectPerfomance() {

@@ -84,8 +84,6 @@ private:
     void loadRoomSetup();
     void createPlayers();
     void exitRound();
-    /// A few frames into the menu, reads what the next round would otherwise read as it starts.
-    engine::Routine prepareNextRound();
     static void notifyScene(std::string_view notification);
 
     std::vector<std::unique_ptr<Player>> m_playerRecords; // what `players` points at

@@ -263,24 +263,12 @@ void Room::loadSpecial() {
     if (randomSpecialRoomName) {
         s_specialRoom =
             engine::Template::load(fmt::format("{}{}", specialRoomsPath, randomSpecialRoomName()));
-        keep(s_specialRoom);
         return;
     }
     // The special pack takes its room names from its own folder, so drawing from the folder is
     // the same draw.
     auto specials = engine::Resources::loadAll<engine::Template>(specialRoomsPath);
     s_specialRoom = specials.empty() ? nullptr : ArrayTools::getRandomFromList(specials);
-    keep(s_specialRoom);
-}
-
-void Room::keepSpecialRooms() {
-    for (Prefab& room : engine::Resources::loadAll<engine::Template>(specialRoomsPath))
-        keep(room);
-}
-
-void Room::keep(const Prefab& _special) {
-    if (_special && std::find(s_keptSpecials.begin(), s_keptSpecials.end(), _special) == s_keptSpecials.end())
-        s_keptSpecials.push_back(_special);
 }
 
 void Room::loadRooms(const RoomPackData& _data) {
@@ -326,7 +314,6 @@ void Room::unload() {
 
 void Room::clear() {
     s_latestRoomInstance.reset();
-    s_keptSpecials.clear();
     s_roomLoaderPrefabs.reset();
     s_roomsToLoad.reset();
     s_packsToRemove.reset();

@@ -121,9 +121,6 @@ public:
     static void addRoomPack(const RoomPackInfo& _pack) { loadRooms(_pack); }
     /// Replaces the packs that `buildRoomData` last found selected.
     static void setRoomData(std::vector<RoomPackInfo> _dataArray) { s_roomsToLoad = std::move(_dataArray); }
-    /// Reads every special room's template and keeps it, so that drawing one at the start of a
-    /// round reads no file; for a quiet moment in the menus. Draws nothing at random.
-    static void keepSpecialRooms();
     /// Forgets the special room until the next `shuffleRoomOrder` picks one again.
     static void removeSpecial() { s_specialRoom.reset(); }
     /// The packs `buildRoomData` last found selected; none before it runs.
@@ -152,7 +149,6 @@ private:
     static void loadDefauts();
     static void reloadRooms();
     static void addPrefabs(const std::vector<Prefab>& _prefabs);
-    static void keep(const Prefab& _special);
     engine::Routine announceEntryNextFrame();
     engine::Routine removeAfter(float _seconds);
 
@@ -165,8 +161,6 @@ private:
     static inline engine::Ref<Room> s_latestRoomInstance;
     static inline Prefab s_wreckObjectPrefab;
     static inline Prefab s_specialRoom;
-    // Every special room's template read so far: they stay between rounds, read once.
-    static inline std::vector<Prefab> s_keptSpecials;
     static inline Prefab s_startRoomPrefab;
     static inline std::optional<ShuffleBag<Prefab>> s_roomLoaderPrefabs;
     static inline std::optional<std::vector<RoomPackInfo>> s_loadedRoomPacks;
