@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <optional>
 #include <sndfile.h>
 #include <string>
 
@@ -22,6 +23,36 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
       m_sampleRate(std::max(sampleRate, 1)) {
     // A trailing part frame would make the frame count lie; drop it.
     m_samples.resize(m_samples.size() - m_samples.size() % static_cast<size_t>(m_channels));
+    m_frames = m_samples.size() / static_cast<size_t>(m_channels);
+}
+
+AudioClip::AudioClip(std::filesystem::path file, size_t frames, int channels, int sampleRate)
+    : m_file(std::move(file)), m_frames(frames), m_channels(channels), m_sampleRate(sampleRate) {}
+
+namespace {
+
+/// The whole of an open file, from where it stands; empty on broken data.
+std::optional<std::vector<int16_t>> decode(SNDFILE* handle, const SF_INFO& info) {
+    std::vector<int16_t> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+    const sf_count_t read = sf_readf_short(handle, samples.data(), info.frames);
+    if (read < 0) return std::nullopt;
+    samples.resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
+    return samples;
+}
+
+} // namespace
+
+std::span<const int16_t> AudioClip::samples() const {
+    if (!streamed() || !m_samples.empty()) return m_samples;
+    SF_INFO info{};
+    SndFilePtr handle(sf_open(m_file.c_str(), SFM_READ, &info));
+    if (!handle) {
+        log::error("{}: cannot read sound: {}", m_file.string(), sf_strerror(nullptr));
+        return m_samples;
+    }
+    if (auto samples = decode(handle.get(), info)) m_samples = std::move(*samples);
+    m_samples.resize(std::min(m_samples.size(), m_frames * static_cast<size_t>(m_channels)));
+    return m_samples;
 }
 
 std::shared_ptr<AudioClip> AudioClip::read(const std::filesystem::path& file) {
@@ -38,15 +69,15 @@ std::shared_ptr<AudioClip> AudioClip::read(const std::filesystem::path& file) {
     // Float and Vorbis data (-1..1) come back scaled to the 16-bit range as they are. The
     // float-to-int scaling command must stay off: it stretches every file to full scale by its
     // own peak, so music would play louder than it was levelled and at the edge of clipping.
-
-    std::vector<int16_t> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    const sf_count_t read = sf_readf_short(handle.get(), samples.data(), info.frames);
-    if (read < 0) {
+    if (info.samplerate > 0 && static_cast<double>(info.frames) > StreamSeconds * info.samplerate)
+        return std::shared_ptr<AudioClip>(
+            new AudioClip(file, static_cast<size_t>(info.frames), info.channels, info.samplerate));
+    auto samples = decode(handle.get(), info);
+    if (!samples) {
         log::error("{}: broken sound data", file.string());
         return nullptr;
     }
-    samples.resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
-    return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+    return std::make_shared<AudioClip>(std::move(*samples), info.channels, info.samplerate);
 }
 
 bool AudioClip::write(const std::filesystem::path& file) const {
@@ -69,8 +100,9 @@ bool AudioClip::write(const std::filesystem::path& file) const {
         log::error("{}: cannot write sound: {}", file.string(), sf_strerror(nullptr));
         return false;
     }
-    const auto frameCount = static_cast<sf_count_t>(frames());
-    return sf_writef_short(handle.get(), m_samples.data(), frameCount) == frameCount;
+    const std::span<const int16_t> all = samples();
+    const auto frameCount = static_cast<sf_count_t>(all.size() / static_cast<size_t>(m_channels));
+    return sf_writef_short(handle.get(), all.data(), frameCount) == frameCount;
 }
 
 } // namespace engine

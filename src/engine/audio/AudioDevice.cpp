@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sndfile.h>
@@ -32,6 +33,11 @@ bool nullDriverRequested() {
     return drivers && std::string_view(drivers) == "null";
 }
 
+// A streamed clip plays from a queue of this many buffers of `StreamChunkFrames` sample frames
+// each: some 0.7 s at 44.1 kHz, so a long frame does not leave the music starving.
+constexpr int StreamBuffers = 4;
+constexpr sf_count_t StreamChunkFrames = 8192;
+
 template <class F> F extension(ALCdevice* device, const char* name) {
     return reinterpret_cast<F>(alcGetProcAddress(device, name));
 }
@@ -56,6 +62,51 @@ struct AudioDevice::State {
         ALuint name = 0;
     };
     std::unordered_map<const AudioClip*, Buffer> buffers;
+
+    /// A source playing a clip from its file; indexed like `sources`.
+    struct Stream {
+        std::unique_ptr<SNDFILE, SndFileCloser> file;
+        int channels = 1;
+        int sampleRate = 1;
+        bool loop = false;
+        bool ended = false; // the file is read to its end and queued
+        std::array<ALuint, StreamBuffers> buffers{};
+    };
+    std::vector<Stream> streams;
+    std::vector<int16_t> chunk; // interleaved stereo, for one buffer
+
+    /// Fills `buffer` with the stream's next chunk; false when there is nothing left to queue.
+    bool fill(Stream& s, ALuint buffer) {
+        chunk.resize(static_cast<size_t>(StreamChunkFrames) * 2);
+        std::vector<int16_t> raw(static_cast<size_t>(StreamChunkFrames) * static_cast<size_t>(s.channels));
+        sf_count_t got = 0;
+        bool rewound = false; // guards against a file with nothing in it
+        while (got < StreamChunkFrames && !s.ended) {
+            const sf_count_t read =
+                sf_readf_short(s.file.get(), raw.data() + got * s.channels, StreamChunkFrames - got);
+            if (read > 0) {
+                got += read;
+                rewound = false;
+                continue;
+            }
+            // At the end: a loop goes on from the first frame, without a gap.
+            if (!s.loop || rewound || sf_seek(s.file.get(), 0, SEEK_SET) < 0) {
+                s.ended = true;
+            } else {
+                rewound = true;
+            }
+        }
+        if (got == 0) return false;
+        for (sf_count_t i = 0; i < got; ++i) {
+            const int16_t left = raw[static_cast<size_t>(i * s.channels)];
+            chunk[static_cast<size_t>(2 * i)] = left;
+            chunk[static_cast<size_t>(2 * i + 1)] =
+                s.channels == 2 ? raw[static_cast<size_t>(2 * i + 1)] : left;
+        }
+        alBufferData(buffer, AL_FORMAT_STEREO16, chunk.data(),
+                     static_cast<ALsizei>(got * 2 * sizeof(int16_t)), s.sampleRate);
+        return true;
+    }
 
     double sampleCarry = 0; // fraction of a sample owed to the next frame
     std::vector<float> mix; // interleaved stereo
@@ -124,6 +175,8 @@ AudioDevice::~AudioDevice() {
     }
     for (auto& [clip, buffer] : m_state->buffers)
         alDeleteBuffers(1, &buffer.name);
+    for (State::Stream& stream : m_state->streams)
+        if (stream.buffers[0]) alDeleteBuffers(StreamBuffers, stream.buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(m_state->context);
     alcCloseDevice(m_state->device);
@@ -154,6 +207,7 @@ int AudioDevice::acquireSource() {
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
     if (m_state->directChannels) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     m_state->sources.push_back(source);
+    m_state->streams.emplace_back();
     return static_cast<int>(m_state->sources.size()) - 1;
 }
 
@@ -162,6 +216,7 @@ void AudioDevice::releaseSource(int source) {
     const ALuint name = m_state->sources[static_cast<size_t>(source)];
     alSourceStop(name);
     alSourcei(name, AL_BUFFER, 0);
+    m_state->streams[static_cast<size_t>(source)].file.reset();
     m_state->freeSources.push_back(source);
 }
 
@@ -169,14 +224,75 @@ void AudioDevice::start(int source, const std::shared_ptr<AudioClip>& clip, doub
                         float pitch, bool loop) {
     if (source < 0 || !clip || clip->frames() == 0) return;
     const ALuint name = m_state->sources[static_cast<size_t>(source)];
+    alSourcef(name, AL_PITCH, pitch);
+    alSourcef(name, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
+    if (clip->streamed()) {
+        startStream(source, clip, offsetSeconds, loop);
+        return;
+    }
+    stopStream(source);
     const double lastFrame = static_cast<double>(clip->frames() - 1);
     const double offset = std::clamp(offsetSeconds * clip->sampleRate(), 0.0, lastFrame);
     alSourcei(name, AL_BUFFER, static_cast<ALint>(bufferFor(clip)));
     alSourcei(name, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(name, AL_PITCH, pitch);
-    alSourcef(name, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
     alSourcei(name, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
     alSourcePlay(name);
+}
+
+void AudioDevice::startStream(int source, const std::shared_ptr<AudioClip>& clip, double offsetSeconds,
+                              bool loop) {
+    const ALuint name = m_state->sources[static_cast<size_t>(source)];
+    State::Stream& s = m_state->streams[static_cast<size_t>(source)];
+    alSourceStop(name);
+    alSourcei(name, AL_BUFFER, 0);
+    alSourcei(name, AL_LOOPING, AL_FALSE); // the stream loops itself, at the file's end
+    SF_INFO info{};
+    s.file.reset(sf_open(clip->file().c_str(), SFM_READ, &info));
+    if (!s.file) {
+        log::error("{}: cannot stream sound: {}", clip->file().string(), sf_strerror(nullptr));
+        return;
+    }
+    s.channels = std::clamp(info.channels, 1, 2);
+    s.sampleRate = std::max(info.samplerate, 1);
+    s.loop = loop;
+    s.ended = false;
+    const auto last = static_cast<double>(std::max<sf_count_t>(info.frames - 1, 0));
+    sf_seek(s.file.get(), static_cast<sf_count_t>(std::clamp(offsetSeconds * s.sampleRate, 0.0, last)),
+            SEEK_SET);
+    if (!s.buffers[0]) alGenBuffers(StreamBuffers, s.buffers.data());
+    for (ALuint buffer : s.buffers) {
+        if (!m_state->fill(s, buffer)) break;
+        alSourceQueueBuffers(name, 1, &buffer);
+    }
+    alSourcePlay(name);
+}
+
+void AudioDevice::stopStream(int source) {
+    State::Stream& s = m_state->streams[static_cast<size_t>(source)];
+    if (!s.file) return;
+    const ALuint name = m_state->sources[static_cast<size_t>(source)];
+    alSourceStop(name);
+    alSourcei(name, AL_BUFFER, 0);
+    s.file.reset();
+}
+
+void AudioDevice::stream() {
+    for (size_t i = 0; i < m_state->streams.size(); ++i) {
+        State::Stream& s = m_state->streams[i];
+        if (!s.file) continue;
+        const ALuint name = m_state->sources[i];
+        ALint processed = 0, state = 0, queued = 0;
+        alGetSourcei(name, AL_BUFFERS_PROCESSED, &processed);
+        while (processed-- > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(name, 1, &buffer);
+            if (m_state->fill(s, buffer)) alSourceQueueBuffers(name, 1, &buffer);
+        }
+        alGetSourcei(name, AL_SOURCE_STATE, &state);
+        alGetSourcei(name, AL_BUFFERS_QUEUED, &queued);
+        // A source that ran dry during a long frame starts again where its queue goes on.
+        if (state == AL_STOPPED && queued > 0 && !s.ended) alSourcePlay(name);
+    }
 }
 
 void AudioDevice::setGain(int source, float gain) {
@@ -191,6 +307,23 @@ void AudioDevice::pause(int source) {
 void AudioDevice::resume(int source, double offsetSeconds) {
     if (source < 0) return;
     const ALuint name = m_state->sources[static_cast<size_t>(source)];
+    if (State::Stream& s = m_state->streams[static_cast<size_t>(source)]; s.file) {
+        // The stream reads on from the game's position; what was queued is let go.
+        alSourceStop(name);
+        alSourcei(name, AL_BUFFER, 0);
+        s.ended = false;
+        const sf_count_t frames = sf_seek(s.file.get(), 0, SEEK_END);
+        sf_seek(s.file.get(),
+                std::clamp<sf_count_t>(static_cast<sf_count_t>(offsetSeconds * s.sampleRate), 0,
+                                       std::max<sf_count_t>(frames - 1, 0)),
+                SEEK_SET);
+        for (ALuint buffer : s.buffers) {
+            if (!m_state->fill(s, buffer)) break;
+            alSourceQueueBuffers(name, 1, &buffer);
+        }
+        alSourcePlay(name);
+        return;
+    }
     ALint buffer = 0, frequency = 1;
     alGetSourcei(name, AL_BUFFER, &buffer);
     if (buffer != 0) alGetBufferi(static_cast<ALuint>(buffer), AL_FREQUENCY, &frequency);

@@ -38,6 +38,9 @@ public:
     void pause(int source);
     /// Continues a paused source from `offsetSeconds`, so it agrees with the game's clock again.
     void resume(int source, double offsetSeconds);
+    /// Tops up the queues of the sources that stream their clip from its file; once a frame,
+    /// before `render`.
+    void stream();
     /// The master volume, 0..1.
     void setListenerGain(float gain);
     /// Holds or releases the whole output while the application is away.
@@ -56,6 +59,8 @@ private:
     explicit AudioDevice(std::unique_ptr<State> state);
     void dropExpiredBuffers();
     unsigned bufferFor(const std::shared_ptr<AudioClip>& clip);
+    void startStream(int source, const std::shared_ptr<AudioClip>& clip, double offsetSeconds, bool loop);
+    void stopStream(int source);
 
     std::unique_ptr<State> m_state;
 };

@@ -41,6 +41,7 @@ void AudioSystem::animate() {
     if (m_device) {
         for (const Ref<AudioManager>& manager : m_managers)
             manager->mirror(*m_device);
+        m_device->stream();
         m_device->render(seconds);
     }
     for (const Ref<AudioManager>& manager : m_managers)

@@ -198,6 +198,8 @@ private:
     /// Orientation (when due), corners and descendants of a child whose place is set.
     void propagateToChild(int childId);
     void rebuildMeshArrays();
+    /// Hands the mesh the triangles of the quads that cover something: a hidden or unused quad
+    /// (its corners on one point) would still cost the renderer two triangles.
     void uploadTriangles();
 
     bool m_useBillboardingAsDefault = false;
@@ -226,6 +228,7 @@ private:
     bool m_updateBillboardRotation = false;
     std::vector<engine::vec3> m_vertices;
     std::vector<uint32_t> m_triIndices;
+    std::vector<uint32_t> m_drawnIndices; // m_triIndices less the quads that cover nothing
     std::vector<engine::vec2> m_UVs;
     std::vector<engine::Color> m_colors;
     bool m_vertsChanged = false;

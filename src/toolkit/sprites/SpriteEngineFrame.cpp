@@ -78,7 +78,16 @@ engine::Object* SpriteEngine::gameObject() const {
 }
 
 void SpriteEngine::uploadTriangles() {
-    m_mesh->setIndices(m_triIndices);
+    m_drawnIndices.clear();
+    for (size_t q = 0; q + 5 < m_triIndices.size(); q += 6) {
+        const uint32_t* quad = m_triIndices.data() + q;
+        const bool spread = std::any_of(quad + 1, quad + 6, [&](uint32_t i) {
+            return i < m_vertices.size() && quad[0] < m_vertices.size() &&
+                   m_vertices[i] != m_vertices[quad[0]];
+        });
+        if (spread) m_drawnIndices.insert(m_drawnIndices.end(), quad, quad + 6);
+    }
+    m_mesh->setIndices(m_drawnIndices);
     m_mesh->setBounds({vec3{0}, vec3{HugeBoundsSize * 0.5f}});
 }
 
@@ -362,7 +371,8 @@ void SpriteEngine::update() {
         }
         s.updateRotations = false;
     }
-    // 5. Uploads of what changed.
+    // 5. Uploads of what changed; a quad that showed or hid changes the triangles too.
+    const bool trianglesFollow = m_vertsChanged;
     if (m_vertsChanged) {
         m_mesh->assignPositions(m_vertices);
         m_vertsChanged = false;
@@ -383,5 +393,7 @@ void SpriteEngine::update() {
     if (m_sortMesh) {
         uploadTriangles();
         m_sortMesh = false;
+    } else if (trianglesFollow) {
+        uploadTriangles();
     }
 }

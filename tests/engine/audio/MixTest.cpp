@@ -1,6 +1,7 @@
 #include "AudioFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -157,4 +158,38 @@ TEST_F(MixTest, OnlyTheMixerRecords) {
         EXPECT_FALSE(system->recording());
         EXPECT_FALSE(std::filesystem::exists(folder / "mix.wav"));
     }
+}
+
+TEST_F(MixTest, ALongLoopStreamedFromItsFileSoundsLikeTheSameLoopHeldWhole) {
+    // Longer than a clip held in memory: a stereo loop of two tones, one a channel.
+    const double seconds = AudioClip::StreamSeconds + 0.5;
+    auto whole = tone(seconds, 2, 440);
+    ASSERT_TRUE(whole->write(folder / "Theme-loop.wav"));
+    auto streamed = AudioClip::read(folder / "Theme-loop.wav");
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_TRUE(streamed->streamed());
+    EXPECT_FALSE(tone(1)->streamed());
+    EXPECT_EQ(streamed->frames(), whole->frames());
+    EXPECT_TRUE(std::ranges::equal(streamed->samples(), whole->samples())) << "read whole on demand";
+
+    // Played on past the end of its first pass.
+    const int frameCount = static_cast<int>(std::ceil(seconds * 60)) + 90;
+    auto play = [&](std::shared_ptr<AudioClip> clip) {
+        return record(frameCount, [&] {
+            music->addClip("Theme", std::move(clip)).setLoop(true);
+            manager->play("Theme");
+        });
+    };
+    const auto heldMix = play(whole);
+    const auto streamedMix = play(AudioClip::read(folder / "Theme-loop.wav"));
+    ASSERT_NE(heldMix, nullptr);
+    ASSERT_NE(streamedMix, nullptr);
+    ASSERT_EQ(heldMix->frames(), streamedMix->frames());
+    const auto a = heldMix->samples(), b = streamedMix->samples();
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(a[i] - b[i]));
+    EXPECT_LE(worst, 2) << "the same samples, across the seam too";
+    EXPECT_GT(rms(*streamedMix, streamedMix->frames() - 4800, streamedMix->frames()), 0.3)
+        << "still sounding after the first pass";
 }

@@ -241,7 +241,8 @@ TEST_F(FontEngineTest, DrawnTextBecomesOneEntityWithAMeshOfItsOwnAndTheFontStart
     EXPECT_EQ(std::vector<vec3>(positions.begin(), positions.end()), drawn)
         << "the copy keeps what was drawn when it was made";
     EXPECT_EQ(std::vector<engine::vec2>(uvs.begin(), uvs.end()), mapped);
-    EXPECT_EQ(renderer->mesh()->indices().size(), f->spriteEngine().mesh()->indices().size());
+    EXPECT_EQ(renderer->mesh()->indices().size(), 3u * 6) << "the three glyphs' triangles, no more";
+    EXPECT_EQ(f->spriteEngine().mesh()->indices().size(), 4u * 6) << "the layer draws its live quads alone";
 
     EXPECT_EQ(f->createEntityFromEngineAndClear(entities, vec3{0}), -1) << "the entity engine is full";
     EXPECT_EQ(f->spriteEngine().aliveSprites(), 5) << "a refused copy clears nothing";
