@@ -3,6 +3,7 @@
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "progression/avatar/AvatarHead.h"
+#include "progression/outfits/AvatarOutfit_ROVAN.h"
 #include "toolkit/facade3d/T3D.h"
 
 namespace {
@@ -32,21 +33,8 @@ std::string_view AvatarAccessoryModule::getEyewearStringForType(EyewearType _typ
 }
 
 EyewearType AvatarAccessoryModule::eyewearOfStoredOutfit() {
-    // Outfits: 1 Nerd, 2 Jock, 3 Punk, 4 Teacher, 5 Disco, 6 Zeus; 0 and the rest are the Nerd.
-    switch (SaveManager::loadValueInt(DataKeys::OUTFIT_SELECTED)) {
-    case 2:
-        return EyewearType::Jock;
-    case 3:
-        return EyewearType::None;
-    case 4:
-        return EyewearType::Dean;
-    case 5:
-        return EyewearType::Disco;
-    case 6:
-        return EyewearType::Jock;
-    default:
-        return EyewearType::DEFAULT;
-    }
+    const auto stored = outfitFromNumber(SaveManager::loadValueInt(DataKeys::OUTFIT_SELECTED));
+    return AvatarOutfit_ROVAN::eyewearFor(stored.value_or(CharacterOutfit::Nerd));
 }
 
 engine::Transform* AvatarAccessoryModule::head() {

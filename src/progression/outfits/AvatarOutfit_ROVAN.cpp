@@ -46,10 +46,7 @@ std::string_view AvatarOutfit_ROVAN::getCurrentHeadwearPrefabNameForCharacter() 
                                                                            : std::string_view{};
 }
 
-namespace {
-
-/// The glasses the avatar wears with an outfit.
-EyewearType eyewearOf(CharacterOutfit _outfit) {
+EyewearType AvatarOutfit_ROVAN::eyewearFor(CharacterOutfit _outfit) {
     switch (_outfit) {
     case CharacterOutfit::Jock:
     case CharacterOutfit::Zeus:
@@ -65,46 +62,14 @@ EyewearType eyewearOf(CharacterOutfit _outfit) {
     }
 }
 
-} // namespace
-
 std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::headFor(CharacterOutfit _outfit) const {
-    switch (_outfit) {
-    case CharacterOutfit::Nerd:
-        return BigHead_Nerd;
-    case CharacterOutfit::Jock:
-        return BigHead_Jock;
-    case CharacterOutfit::Punk:
-        return BigHead_Punk;
-    case CharacterOutfit::Teacher:
-        return BigHead_Teacher;
-    case CharacterOutfit::Disco:
-        return BigHead_Disco;
-    case CharacterOutfit::Zeus:
-        return BigHead_Zeus;
-    case CharacterOutfit::DEFAULT:
-        break;
-    }
-    return nullptr;
+    return pickForOutfit(_outfit, BigHead_Nerd, BigHead_Jock, BigHead_Punk, BigHead_Teacher, BigHead_Disco,
+                         BigHead_Zeus);
 }
 
 std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::bodyFor(CharacterOutfit _outfit) const {
-    switch (_outfit) {
-    case CharacterOutfit::Nerd:
-        return BigBody_Nerd;
-    case CharacterOutfit::Jock:
-        return BigBody_Jock;
-    case CharacterOutfit::Punk:
-        return BigBody_Punk;
-    case CharacterOutfit::Teacher:
-        return BigBody_Teacher;
-    case CharacterOutfit::Disco:
-        return BigBody_Disco;
-    case CharacterOutfit::Zeus:
-        return BigBody_Zeus;
-    case CharacterOutfit::DEFAULT:
-        break;
-    }
-    return nullptr;
+    return pickForOutfit(_outfit, BigBody_Nerd, BigBody_Jock, BigBody_Punk, BigBody_Teacher, BigBody_Disco,
+                         BigBody_Zeus);
 }
 
 std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit _outfit) {
@@ -116,7 +81,7 @@ std::shared_ptr<engine::Mesh> AvatarOutfit_ROVAN::headOfTemplate(CharacterOutfit
 void AvatarOutfit_ROVAN::refreshOutfitMesh() {
     const CharacterOutfit outfit = PlayerOutfit_ROVAN::getCurrentOutfit();
     if (outfit == CharacterOutfit::DEFAULT) return;
-    s_eyewear = eyewearOf(outfit);
+    s_eyewear = eyewearFor(outfit);
     if (engine::MeshRenderer* renderer = BigGiantHead.get())
         if (auto head = headFor(outfit)) renderer->setMesh(std::move(head));
     if (engine::MeshRenderer* renderer = BigBody.get())

@@ -23,6 +23,8 @@ public:
     static AvatarOutfit_ROVAN* instance() { return s_instance.get(); }
     /// The glasses of the worn outfit, set with the head.
     static EyewearType eyewear() { return s_eyewear; }
+    /// The glasses that go with an outfit.
+    static EyewearType eyewearFor(CharacterOutfit _outfit);
 
     /// Refreshes the one avatar's head, if he stands.
     static void refreshOutfit();

@@ -22,3 +22,25 @@ constexpr std::optional<CharacterOutfit> outfitFromNumber(int number) {
         return std::nullopt;
     return static_cast<CharacterOutfit>(number);
 }
+
+/// The one of six things that goes with an outfit, in the outfits' order; `none` for `DEFAULT`.
+template <class T>
+T pickForOutfit(CharacterOutfit outfit, T nerd, T jock, T punk, T teacher, T disco, T zeus, T none = {}) {
+    switch (outfit) {
+    case CharacterOutfit::Nerd:
+        return nerd;
+    case CharacterOutfit::Jock:
+        return jock;
+    case CharacterOutfit::Punk:
+        return punk;
+    case CharacterOutfit::Teacher:
+        return teacher;
+    case CharacterOutfit::Disco:
+        return disco;
+    case CharacterOutfit::Zeus:
+        return zeus;
+    case CharacterOutfit::DEFAULT:
+        break;
+    }
+    return none;
+}

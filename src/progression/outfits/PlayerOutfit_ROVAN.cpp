@@ -128,23 +128,8 @@ void PlayerOutfit_ROVAN::describe(engine::Fields& f) {
 }
 
 std::shared_ptr<engine::Mesh> PlayerOutfit_ROVAN::meshFor(CharacterOutfit _outfit) const {
-    switch (_outfit) {
-    case CharacterOutfit::Nerd:
-        return NerdRufus_Mesh;
-    case CharacterOutfit::Jock:
-        return JockRufus_Mesh;
-    case CharacterOutfit::Punk:
-        return PunkRufus_Mesh;
-    case CharacterOutfit::Teacher:
-        return TeacherRufus_Mesh;
-    case CharacterOutfit::Disco:
-        return DiscoRufus_Mesh;
-    case CharacterOutfit::Zeus:
-        return ZeusRufus_Mesh;
-    case CharacterOutfit::DEFAULT:
-        break;
-    }
-    return nullptr;
+    return pickForOutfit(_outfit, NerdRufus_Mesh, JockRufus_Mesh, PunkRufus_Mesh, TeacherRufus_Mesh,
+                         DiscoRufus_Mesh, ZeusRufus_Mesh);
 }
 
 void PlayerOutfit_ROVAN::awake() {
