@@ -217,10 +217,33 @@ def rooms(out, raw):
 SWING_DELAYS = 12  # shots a few frames apart after the press; the one that differs most is kept
 
 
+CARD_STEP = 0.168  # viewport widths between two weapon cards at 1280 x 720
+ROW_Y = 0.58       # the height of the card row's middle, from the bottom
+
+
+def row_drag(index):
+    """A slow drag of the card row leftwards that brings card `index` near the middle."""
+    cards = index - 2.5
+    if cards <= 0:
+        return ""
+    lines = []
+    while cards > 0:
+        step = min(cards, 2.5)
+        x = 0.8
+        lines += [f"down 8 {x:.3f} {ROW_Y}", "wait 0.05"]
+        for _ in range(6):
+            x -= step * CARD_STEP / 6
+            lines += [f"move 8 {x:.3f} {ROW_Y}", "wait 0.05"]
+        lines += ["wait 0.4", "up 8", "wait 0.6"]
+        cards -= step
+    return "\n".join(lines) + "\n"
+
+
 def weapon_script(name, number):
-    # The card row shows about six cards at a time; the tap drags the row until the card is in
-    # view, so every card, the last four too, is shot where the player would see it.
-    tap = f"tap Weapon{name}\n"
+    # The card row shows about six cards at a time. A later card is first brought towards the
+    # middle by a slow drag of the row (a tap alone would stop with it at the edge), then the tap
+    # selects it; the row's end holds the last cards where they are.
+    tap = row_drag([w for w, _ in WEAPONS].index(name)) + f"tap Weapon{name}\n"
     shots = "".join(f"shot @RAW@/{name}-swing{i}.png\nwait 0.02\n" for i in range(SWING_DELAYS))
     x, y = HIT_AREA
     return (LATER_PLAYER + f"set weapondata text {number}:10\n" + """until EnterMenu 10
@@ -316,8 +339,11 @@ def outfits(out, raw):
 
 # ---- screens --------------------------------------------------------------------------------------------
 
+# A player three rounds in has a best score: the menu after the round shows it until the new
+# one slams in.
 MENUS_SCRIPT = """set RoundCount int 3
 set Coins int 5000
+set HighScore text 2500
 until EnterSplash 5
 wait 0.05
 shot @RAW@/splash.png
