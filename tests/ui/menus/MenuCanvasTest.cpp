@@ -2,16 +2,16 @@
 // paths the code looks up, and the wiring between its parts.
 #include "MenuFixture.h"
 #include "app/Game.h"
+#include "core/persistence/SaveManager.h"
 #include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UILabel.h"
 #include "ui/back/BackStack.h"
 #include "ui/coinview/CoinView.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/MenuRoot.h"
 #include "ui/pause/PauseModule.h"
 #include "ui/pause/PauseView.h"
-#include "core/persistence/SaveManager.h"
-#include "engine/widgets/UILabel.h"
 #include "ui/results/ResultDoubleLabel.h"
 
 namespace menutest {
