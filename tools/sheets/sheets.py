@@ -217,33 +217,23 @@ def rooms(out, raw):
 SWING_DELAYS = 12  # shots a few frames apart after the press; the one that differs most is kept
 
 
-CARD_STEP = 0.168  # viewport widths between two weapon cards at 1280 x 720
-ROW_Y = 0.58       # the height of the card row's middle, from the bottom
+ROW_Y = 0.58        # the height of the card row's middle, from the bottom
+FIRST_HIDDEN = 5    # the first card that the row, at its start, shows only in part
 
 
-def row_drag(index):
-    """A slow drag of the card row leftwards that brings card `index` near the middle."""
-    cards = index - 2.5
-    if cards <= 0:
-        return ""
-    lines = []
-    while cards > 0:
-        step = min(cards, 2.5)
-        x = 0.8
-        lines += [f"down 8 {x:.3f} {ROW_Y}", "wait 0.05"]
-        for _ in range(6):
-            x -= step * CARD_STEP / 6
-            lines += [f"move 8 {x:.3f} {ROW_Y}", "wait 0.05"]
-        lines += ["wait 0.4", "up 8", "wait 0.6"]
-        cards -= step
-    return "\n".join(lines) + "\n"
+def row_drag():
+    """A slow drag of the weapon row to its end, where the last cards show whole."""
+    lines = [f"down 8 0.800 {ROW_Y}", "wait 0.05"]
+    lines += [f"move 8 {0.8 - 0.07 * i:.3f} {ROW_Y}\nwait 0.05" for i in range(1, 7)]
+    return "\n".join(lines + ["wait 0.4", "up 8", "wait 0.6"]) + "\n"
 
 
 def weapon_script(name, number):
-    # The card row shows about six cards at a time. A later card is first brought towards the
-    # middle by a slow drag of the row (a tap alone would stop with it at the edge), then the tap
-    # selects it; the row's end holds the last cards where they are.
-    tap = row_drag([w for w, _ in WEAPONS].index(name)) + f"tap Weapon{name}\n"
+    # The row shows its first five cards whole. For a later one the row is first dragged to its
+    # end, where the last five show whole (a tap alone would stop with the card at the edge),
+    # then the tap selects it.
+    later = [w for w, _ in WEAPONS].index(name) >= FIRST_HIDDEN
+    tap = (row_drag() if later else "") + f"tap Weapon{name}\n"
     shots = "".join(f"shot @RAW@/{name}-swing{i}.png\nwait 0.02\n" for i in range(SWING_DELAYS))
     x, y = HIT_AREA
     return (LATER_PLAYER + f"set weapondata text {number}:10\n" + """until EnterMenu 10
