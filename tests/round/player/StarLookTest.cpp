@@ -1,4 +1,4 @@
-// Rufus's look in star mode, on the real character template: the gold shine goes on his body and
+// Rufus's look in star mode, on the real character template: the gold shine goes on all of him and
 // sweeps across it while star mode lasts, and both stop when it ends.
 #include "RufusFixture.h"
 #include "engine/render/Material.h"
@@ -13,7 +13,11 @@ namespace {
 using StarLook = RufusTest;
 
 TEST_F(StarLook, StarModeSweepsAShineAcrossRufusAndTakesItAwayWhenItEnds) {
-    Object& hips = *rufus().object().find("Model/Hips");
+    Object& model = *rufus().object().find("Model");
+    Object& hips = *model.find("Hips");
+    auto skin = [&](const char* part) {
+        return model.find(part)->getComponent<engine::MeshRenderer>()->sharedMaterial();
+    };
     auto* body = hips.getComponent<engine::MeshRenderer>();
     auto* shine = hips.getComponent<TextureAnimation>();
     ASSERT_NE(body, nullptr);
@@ -36,8 +40,12 @@ TEST_F(StarLook, StarModeSweepsAShineAcrossRufusAndTakesItAwayWhenItEnds) {
     EXPECT_GT(glm::length(later), 0.0f);
     EXPECT_FLOAT_EQ(later.x, later.y) << "along the diagonal of its stripes";
 
+    for (const char* part : {"Hips/Head", "Hips/ArmL", "LegR"})
+        EXPECT_EQ(skin(part), star) << part << " shines too";
+
     StarMode::BonusSizeEnded.raise();
     EXPECT_EQ(body->sharedMaterial(), plain);
+    EXPECT_EQ(skin("LegR"), plain);
     EXPECT_FALSE(shine->enabled());
     const vec2 stopped = star->mainTextureOffset();
     frames(7);
