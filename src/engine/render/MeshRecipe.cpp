@@ -4,15 +4,18 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Palette.h"
+#include "engine/resources/Resources.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
 std::string MeshPart::problem() const {
+    if (!include.empty()) return fmt::format("the include of '{}' is read only from a recipe file", include);
     if (!Palette::find(color)) return fmt::format("unknown colour '{}'", color);
     if (shape == Shape::Lathe && profile.size() < 2) return "a lathe needs two or more profile points";
     if (shape == Shape::Extrusion && outline.size() < 3)
@@ -29,6 +32,53 @@ std::string MeshRecipe::problem() const {
 }
 
 namespace {
+
+constexpr std::string_view RecipeEnding = ".mesh.yaml";
+
+/// Appends the parts of the recipe file to `parts`, includes expanded; `including` holds the
+/// paths of the files being read, outermost first, to catch a file that includes itself.
+bool readParts(const LoadRequest& request, std::vector<std::string>& including,
+               std::vector<MeshPart>& parts) {
+    MeshRecipe recipe;
+    if (!Resources::readFields(request, [&recipe](Fields& f) { recipe.describe(f); })) return false;
+    // What the reader cannot see (colour names, too few points, includes) is told at the faulty
+    // part's line.
+    const auto fault = [&request](const std::string& where, const std::string& problem) {
+        log::error("{}:{}: {}", request.file.string(), Resources::lineOf(request, where), problem);
+        return false;
+    };
+    if (recipe.parts.empty()) return fault("parts", recipe.problem());
+    including.push_back(request.path);
+    for (size_t i = 0; i < recipe.parts.size(); ++i) {
+        const MeshPart& part = recipe.parts[i];
+        const std::string where = fmt::format("parts[{}]", i);
+        if (part.include.empty()) {
+            if (const std::string problem = part.problem(); !problem.empty()) return fault(where, problem);
+            parts.push_back(part);
+            continue;
+        }
+        MeshPart placed;
+        placed.include = part.include;
+        placed.position = part.position;
+        if (part != placed) return fault(where, "an include takes nothing but a position");
+        if (std::ranges::find(including, part.include) != including.end()) {
+            std::string chain;
+            for (const std::string& path : including)
+                chain += path + " -> ";
+            return fault(where, fmt::format("'{}' includes itself: {}{}", part.include, chain, part.include));
+        }
+        const std::filesystem::path file = Resources::root() / (part.include + std::string(RecipeEnding));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            return fault(where, fmt::format("no recipe '{}' to include", part.include));
+        const size_t first = parts.size();
+        if (!readParts(LoadRequest{file, part.include}, including, parts)) return false;
+        for (size_t j = first; j < parts.size(); ++j)
+            parts[j].position += part.position;
+    }
+    including.pop_back();
+    return true;
+}
 
 // A coarse twin is kept only when it saves at least this share of the triangles.
 constexpr float CoarseSavingShare = 0.1f;
@@ -90,6 +140,13 @@ std::shared_ptr<Mesh> build(const MeshRecipe& recipe, float detail) {
 }
 
 } // namespace
+
+std::optional<MeshRecipe> MeshRecipe::read(const LoadRequest& request) {
+    MeshRecipe recipe;
+    std::vector<std::string> including;
+    if (!readParts(request, including, recipe.parts)) return std::nullopt;
+    return recipe;
+}
 
 std::shared_ptr<Mesh> Mesh::fromRecipe(const MeshRecipe& recipe) {
     std::shared_ptr<Mesh> mesh = build(recipe, 0);

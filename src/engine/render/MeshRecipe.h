@@ -9,12 +9,23 @@
 /// ```
 /// Sizes are world units, rotations Euler degrees (about z, then x, then y). Every face is flat
 /// shaded, for the chunky toy look.
+///
+/// A part may instead bring in every part of another recipe file, moved by its `position`, so
+/// that blocks many models share (the room shells' windows, the grounds outside) are written once:
+/// ```yaml
+///   - { include: Models/Rooms/Parts/WindowWall, position: [-3, 0, 0] }
+/// ```
+/// The path is a resource path, as a renderer names a mesh. The included file is a recipe of its
+/// own and may include others; an include takes nothing but `position`. A missing file, a recipe
+/// that ends up including itself, or a fault inside the included file fails the load, naming the
+/// file and line.
 #pragma once
 
 #include "engine/base/Maths.h"
 #include "engine/scene/Fields.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +44,8 @@ template <> struct EnumNames<Shape> {
 };
 
 struct MeshPart {
+    /// The resource path of a recipe whose parts stand here instead of this one; see above.
+    std::string include;
     Shape shape = Shape::Box;
     vec3 size{1};
     float bevel = 0;
@@ -53,6 +66,7 @@ struct MeshPart {
     float gradient = 0;
 
     void describe(Fields& f) {
+        f.add("include", include);
         f.add("shape", shape)
             .add("size", size)
             .add("bevel", bevel)
@@ -64,7 +78,10 @@ struct MeshPart {
     }
     /// What is wrong with this part on its own ("unknown colour 'tael'"), or empty.
     std::string problem() const;
+    bool operator==(const MeshPart&) const = default;
 };
+
+struct LoadRequest;
 
 struct MeshRecipe {
     std::vector<MeshPart> parts;
@@ -72,6 +89,10 @@ struct MeshRecipe {
     void describe(Fields& f) { f.add("parts", parts); }
     /// The first thing wrong with the recipe ("part 3: unknown colour 'tael'"), or empty.
     std::string problem() const;
+
+    /// Reads a ".mesh.yaml" file, each include replaced by the parts it brings in. On a fault,
+    /// logs "file:line: reason" at the part at fault (in whichever file it is) and answers nothing.
+    static std::optional<MeshRecipe> read(const LoadRequest& request);
 };
 
 } // namespace engine

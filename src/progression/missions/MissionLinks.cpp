@@ -32,11 +32,7 @@ void MissionLinks::connect() {
 }
 
 WeaponType MissionLinks::currentWeapon() {
-    const std::string name = CurrentWeaponName::get();
-    const auto& names = engine::EnumNames<WeaponType>::names;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (!names[i].empty() && names[i] == name) return static_cast<WeaponType>(i);
-    return WeaponType::DEFAULT;
+    return static_cast<WeaponType>(CurrentWeaponName::type());
 }
 
 std::string MissionLinks::weaponName(WeaponType _weapon) {

@@ -4,16 +4,14 @@
 #include "core/persistence/SaveManager.h"
 #include "round/weapons/WeaponType.h"
 
-#include <array>
 #include <charconv>
-#include <string_view>
 
 std::string CurrentWeaponName::nameOf(int weaponType) {
-    // Indexed by the weapon type's value; 1 is no weapon.
-    static constexpr std::array<std::string_view, 12> names{
-        "DEFAULT",     "DEFAULT", "Guitar", "WoodenRuler", "NerfBat", "Broom",
-        "HockeyStick", "FireAxe", "Bat",    "Katana",      "Pen",     "Lightning"};
-    if (weaponType < 0 || weaponType >= static_cast<int>(names.size())) return std::string(names[0]);
+    // Indexed by the weapon type's value; 1 names no weapon.
+    const auto& names = engine::EnumNames<WeaponType>::names;
+    if (weaponType < 0 || weaponType >= static_cast<int>(names.size()) ||
+        names[static_cast<std::size_t>(weaponType)].empty())
+        return std::string(names[0]);
     return std::string(names[static_cast<std::size_t>(weaponType)]);
 }
 

@@ -3,11 +3,13 @@
 /// has the NerfBat.
 #pragma once
 
+#include "round/weapons/WeaponType.h"
+
 #include <string>
 
 class CurrentWeaponName {
 public:
-    static constexpr int DefaultWeaponType = 4; // NerfBat
+    static constexpr int DefaultWeaponType = static_cast<int>(WeaponType::NerfBat);
 
     static std::string get();
     /// The chosen weapon type's value.

@@ -1,5 +1,6 @@
 // Model recipes: part shapes, their triangle counts, bounds, faces turned outwards, colours; and
-// recipe files, whose faults are told at the line of the part at fault.
+// recipe files, their includes of other recipe files, and faults told at the line of the part at
+// fault.
 #include "engine/render/MeshRecipe.h"
 
 #include "../platform/TempFolder.h"
@@ -278,6 +279,57 @@ TEST_F(MeshRecipeFileTest, AFaultyRecipeFailsWithOneErrorAtTheLineOfThePartAtFau
         const std::string file = write(c.name, c.text);
         EXPECT_EQ(Resources::load<Mesh>(std::string("Models/") + c.name), nullptr);
         EXPECT_EQ(errors, std::vector<std::string>{fmt::format("{}:{}: {}", file, c.line, c.reason)});
+    }
+}
+
+TEST_F(MeshRecipeFileTest, AnIncludeBringsInAnotherRecipesPartsMovedByItsPosition) {
+    // A window brought in twice, once through a frame that includes it: three boxes in all.
+    write("Pane", "parts:\n  - { shape: box, size: [1, 2, 0.1], position: [0, 1, 0], color: skyBlue }\n");
+    write("Frame", "parts:\n"
+                   "  - { include: Models/Pane, position: [0, 0.5, 0] }\n"
+                   "  - { shape: box, size: [1.2, 0.1, 0.2], position: [0, 0.5, 0], color: white }\n");
+    write("Wall", "parts:\n"
+                  "  - { include: Models/Pane, position: [-4, 0, 0] }\n"
+                  "  - { include: Models/Frame, position: [4, 0, 0] }\n");
+    const auto wall = Resources::load<Mesh>("Models/Wall");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(wall->triangleCount(), 3u * 12u);
+    EXPECT_NEAR(wall->bounds().min().x, -4.5f, 1e-5f);
+    EXPECT_NEAR(wall->bounds().max().x, 4.6f, 1e-5f);
+    EXPECT_NEAR(wall->bounds().max().y, 2.5f, 1e-5f) << "the frame's pane is lifted by both positions";
+}
+
+TEST_F(MeshRecipeFileTest, AnIncludeThatCannotBeReadFailsWithOneErrorAtItsLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* faultyFile; // where the error is told
+        int line;
+        std::string reason;
+    };
+    write("Loop", "parts:\n  - { shape: box, color: white }\n  - { include: Models/LoopBack }\n");
+    write("LoopBack", "parts:\n  - { include: Models/Loop }\n");
+    write("Broken", "parts:\n  - { shape: box, color: tael }\n");
+    const Case cases[] = {
+        {"Missing", "parts:\n  - { shape: box, color: white }\n  - { include: Models/Nowhere }\n", "Missing",
+         3, "no recipe 'Models/Nowhere' to include"},
+        {"Itself", "parts:\n  - { include: Models/Itself }\n", "Itself", 2,
+         "'Models/Itself' includes itself: Models/Itself -> Models/Itself"},
+        {"IntoLoop", "parts:\n  - { include: Models/Loop }\n", "LoopBack", 2,
+         "'Models/Loop' includes itself: Models/IntoLoop -> Models/Loop -> Models/LoopBack -> Models/Loop"},
+        {"Shaped", "parts:\n  - { include: Models/Broken, color: gold }\n", "Shaped", 2,
+         "an include takes nothing but a position"},
+        {"IntoBroken", "parts:\n  - { include: Models/Broken }\n", "Broken", 2, "unknown colour 'tael'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        write(c.name, c.text);
+        EXPECT_EQ(Resources::load<Mesh>(std::string("Models/") + c.name), nullptr);
+        const std::string faulty =
+            (folder.path() / "Models" / (std::string(c.faultyFile) + ".mesh.yaml")).string();
+        EXPECT_EQ(errors, std::vector<std::string>{fmt::format("{}:{}: {}", faulty, c.line, c.reason)});
     }
 }
 
