@@ -10,6 +10,7 @@
 #include "ui/daily/DailyChallengeDialog.h"
 #include "ui/daily/MessageLetterEffect.h"
 #include "ui/results/ResultBestLabel.h"
+#include "ui/results/ResultCaption.h"
 #include "ui/results/ResultCoinLabel.h"
 #include "ui/results/ResultDoubleLabel.h"
 #include "ui/results/ResultNewBestStamp.h"
@@ -31,6 +32,7 @@ void registerResultComponents() {
     ComponentTypes::add<ResultBestLabel>("ResultBestLabel");
     ComponentTypes::add<ResultNewBestStamp>("ResultNewBestStamp");
     ComponentTypes::add<ResultDoubleLabel>("ResultDoubleLabel");
+    ComponentTypes::add<ResultCaption>("ResultCaption");
     ComponentTypes::add<RotatingTextsLabel>("RotatingTextsLabel");
     ComponentTypes::add<MessageLetterEffect>("MessageLetterEffect");
     ComponentTypes::add<DailyChallengeDialog>("DailyChallengeDialog");

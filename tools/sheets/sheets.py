@@ -217,10 +217,23 @@ def rooms(out, raw):
 SWING_DELAYS = 12  # shots a few frames apart after the press; the one that differs most is kept
 
 
+ROW_Y = 0.58        # the height of the card row's middle, from the bottom
+FIRST_HIDDEN = 5    # the first card that the row, at its start, shows only in part
+
+
+def row_drag():
+    """A slow drag of the weapon row to its end, where the last cards show whole."""
+    lines = [f"down 8 0.800 {ROW_Y}", "wait 0.05"]
+    lines += [f"move 8 {0.8 - 0.07 * i:.3f} {ROW_Y}\nwait 0.05" for i in range(1, 7)]
+    return "\n".join(lines + ["wait 0.4", "up 8", "wait 0.6"]) + "\n"
+
+
 def weapon_script(name, number):
-    # The card row shows six cards and the drive tool drags it to later ones; where it cannot,
-    # the card tile says so and the round shots go on.
-    tap = f"tap Weapon{name}\n" if [w for w, _ in WEAPONS].index(name) < 6 else ""
+    # The row shows its first five cards whole. For a later one the row is first dragged to its
+    # end, where the last five show whole (a tap alone would stop with the card at the edge),
+    # then the tap selects it.
+    later = [w for w, _ in WEAPONS].index(name) >= FIRST_HIDDEN
+    tap = (row_drag() if later else "") + f"tap Weapon{name}\n"
     shots = "".join(f"shot @RAW@/{name}-swing{i}.png\nwait 0.02\n" for i in range(SWING_DELAYS))
     x, y = HIT_AREA
     return (LATER_PLAYER + f"set weapondata text {number}:10\n" + """until EnterMenu 10
@@ -253,8 +266,17 @@ def card_box(lines, name):
             uy = t["h"] / 44  # viewport heights per canvas unit; the label's width may be cut by the list
             ux = uy * 9 / 16
             cx, cy = t["x"], 1 - (t["y"] + 92 * uy)
-            return (cx - 125 * ux, cy - 180 * uy, cx + 125 * ux, cy + 180 * uy)
+            return inside((cx - 125 * ux, cy - 180 * uy, cx + 125 * ux, cy + 180 * uy))
     return None
+
+
+def inside(box):
+    """The box moved, not cut, to lie within the picture, so a card at the screen's edge is
+    framed by its neighbours rather than by a black bar."""
+    left, top, right, bottom = box
+    dx = max(0.0, -left) - max(0.0, right - 1)
+    dy = max(0.0, -top) - max(0.0, bottom - 1)
+    return (left + dx, top + dy, right + dx, bottom + dy)
 
 
 def most_changed(still, pictures):
@@ -282,7 +304,7 @@ def weapons(out, raw):
         tiles.append((crop(hand, middle), f"{name}: in Rufus's hand"))
         tiles.append((crop(swing, middle), f"{name}: mid-swing, with its trail"))
         tiles.append((crop(card, box), f"{name}: shop card", True) if box else
-                     (None, f"{name}: card out of reach, the row will not scroll"))
+                     (None, f"{name}: shop card, its name not on screen"))
     for n, part in enumerate(chunks(tiles, 12), 1):
         sheet(out / f"weapons-{n}.png", f"WEAPONS {n}", part, columns=3, aspect=1.0)
 
@@ -307,8 +329,11 @@ def outfits(out, raw):
 
 # ---- screens --------------------------------------------------------------------------------------------
 
+# A player three rounds in has a best score: the menu after the round shows it until the new
+# one slams in.
 MENUS_SCRIPT = """set RoundCount int 3
 set Coins int 5000
+set HighScore text 2500
 until EnterSplash 5
 wait 0.05
 shot @RAW@/splash.png

@@ -80,9 +80,12 @@ void RoomPackToggleButton::confirmPurchase() {
     const std::string message = fmt::format(fmt::runtime(CONFIRMATION_MESSAGE_NAME_PRICE),
                                             upper(pack->getLongName()), pack->getUnlockPrice());
     engine::Ref<RoomPackToggleButton> self(this);
-    ongoingConfirmationDialog.open(CONFIRMATION_TITLE, message, [self] {
-        if (RoomPackToggleButton* button = self.get()) button->confirmationPositive();
-    });
+    ongoingConfirmationDialog.open(
+        CONFIRMATION_TITLE, message,
+        [self] {
+            if (RoomPackToggleButton* button = self.get()) button->confirmationPositive();
+        },
+        ShopConfirmation::ClearOnBuy::Last);
 }
 
 void RoomPackToggleButton::confirmationPositive() {

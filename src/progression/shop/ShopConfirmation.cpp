@@ -6,10 +6,11 @@ ShopConfirmation::ShopConfirmation() = default;
 ShopConfirmation::~ShopConfirmation() = default;
 
 void ShopConfirmation::open(const std::string& _title, const std::string& _message,
-                            std::function<void()> _onBuy) {
+                            std::function<void()> _onBuy, ClearOnBuy _clear) {
     clear();
     m_answered.reset();
     m_onBuy = std::move(_onBuy);
+    m_clearOnBuy = _clear;
     m_dialog = std::make_unique<VarnoDialog>(POSITIVE, NEGATIVE);
     m_dialog->positiveEvent.add(this, &ShopConfirmation::confirmationPositive);
     m_dialog->negativeEvent.add(this, &ShopConfirmation::confirmationNegative);
@@ -31,8 +32,9 @@ void ShopConfirmation::close() {
 
 void ShopConfirmation::confirmationPositive() {
     std::function<void()> onBuy = std::move(m_onBuy);
-    clear();
+    if (m_clearOnBuy == ClearOnBuy::First) clear();
     if (onBuy) onBuy();
+    if (m_clearOnBuy == ClearOnBuy::Last) clear();
 }
 
 void ShopConfirmation::confirmationNegative() {

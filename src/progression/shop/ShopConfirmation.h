@@ -23,9 +23,15 @@ public:
     explicit operator bool() const { return isOpen(); }
     VarnoDialog* dialog() const { return m_dialog.get(); }
 
-    /// Opens the dialog. After "BUY" the question is cleared first, then `onBuy` runs (the
-    /// balance is not asked again); "Cancel" and the back key only clear it.
-    void open(const std::string& _title, const std::string& _message, std::function<void()> _onBuy);
+    /// When "BUY" lets go of the question: weapons and upgrades clear it before they buy, a room
+    /// pack only once it is bought, so every pack button ignores presses until the purchase is
+    /// done (its lock bursts and the coins are taken while the question still stands).
+    enum class ClearOnBuy { First, Last };
+
+    /// Opens the dialog. After "BUY" `onBuy` runs (the balance is not asked again), with the
+    /// question cleared before or after it; "Cancel" and the back key only clear it.
+    void open(const std::string& _title, const std::string& _message, std::function<void()> _onBuy,
+              ClearOnBuy _clear = ClearOnBuy::First);
     /// Takes the handlers off the dialog and forgets it; the view, if still open, goes with it.
     void clear();
     /// `clear`, and the dialog's view closed now: for an owner that goes.
@@ -40,4 +46,5 @@ private:
     // question or clear rather than deleted under its own feet.
     std::unique_ptr<VarnoDialog> m_answered;
     std::function<void()> m_onBuy;
+    ClearOnBuy m_clearOnBuy = ClearOnBuy::First;
 };

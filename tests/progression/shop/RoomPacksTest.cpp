@@ -124,16 +124,36 @@ TEST_F(RoomPacks, TheRowOpensAtItsFirstPackAndEachLockVeilsItsPacksUpToTheNext) 
     }
 }
 
+/// Whether the pack question still stood when each step of a purchase was announced.
+std::vector<std::pair<PEvent, bool>>& questionDuringPurchase() {
+    static std::vector<std::pair<PEvent, bool>> seen;
+    return seen;
+}
+
+void noteQuestion(const PEventObject& e) {
+    if (e.m_event == PEvent::CoinsReceived || e.m_event == PEvent::EffectAudio)
+        questionDuringPurchase().emplace_back(e.m_event,
+                                              RoomPackToggleButton::ongoingConfirmationDialog.isOpen());
+}
+
 TEST_F(RoomPacks, BuyingAPackChargesItSelectsItOpensTheFirstLockAndFeedsTheChain) {
     startGame(3, 1000);
     openRoomsTab();
+    questionDuringPurchase().clear();
     RoomPackToggleButton& gym = button("PackGym");
     const int price = gym.getData()->getUnlockPrice();
     gym.OnClick();
     ASSERT_TRUE(RoomPackToggleButton::ongoingConfirmationDialog.isOpen());
     button("PackStaffRoom").OnClick(); // ignored while the question is open
     EXPECT_EQ(button("PackStaffRoom").getData()->getState(), PackState::Unlocked);
+    Kelvane::eventDelivered.add(&noteQuestion);
     answer(RoomPackToggleButton::ongoingConfirmationDialog, true);
+    Kelvane::eventDelivered.remove(&noteQuestion);
+    EXPECT_FALSE(RoomPackToggleButton::ongoingConfirmationDialog.isOpen()) << "cleared once bought";
+    // The lock's "Success", "ItemUnlock" and the charge all come while the question stands.
+    ASSERT_GE(questionDuringPurchase().size(), 3u);
+    for (const auto& [event, open] : questionDuringPurchase())
+        EXPECT_TRUE(open) << static_cast<int>(event);
     run(0.1f);
 
     EXPECT_EQ(heard().coinChanges, std::vector<int>{-price});

@@ -2,8 +2,10 @@
 // paths the code looks up, and the wiring between its parts.
 #include "MenuFixture.h"
 #include "app/Game.h"
+#include "core/persistence/SaveManager.h"
 #include "engine/resources/Template.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UILabel.h"
 #include "ui/back/BackStack.h"
 #include "ui/coinview/CoinView.h"
 #include "ui/menu/MainMenuView.h"
@@ -86,6 +88,28 @@ TEST_F(MenuCanvasTest, TheBackKeyClosesTheMissionsViewOpenedFromTheMainMenu) {
     EXPECT_FALSE(MenuRoot::isMissionsViewShown());
     BackStack::onPressEvent.raise();
     EXPECT_FALSE(MenuRoot::isMissionsViewShown()) << "a closed view does not answer the key";
+}
+
+TEST_F(MenuCanvasTest, TheResultsHeadingNamesWhetherTheSpotShowsCoinsOrTheScore) {
+    SaveManager::saveValue("LastScore", 4000);
+    SaveManager::saveValue("LastCoins", 54);
+    const engine::Object* last =
+        canvas->find("MainMenuView/Anchor_Center/Mid_Root/Avatar_ja_liitutaulu/Results/Last");
+    ASSERT_NE(last, nullptr);
+    const auto* heading = last->find("Caption")->getComponent<engine::UILabel>();
+    ResultDoubleLabel::displayMode = ResultLabelOption::CoinsThenScoreSlamBothRollScore; // after a round
+    MainMenuView::instance()->ShowView();
+    stepSeconds(1.2f);
+    EXPECT_EQ(last->find("Coins")->getComponent<engine::UILabel>()->text(), "$54");
+    EXPECT_EQ(heading->text(), "COINS") << "the coins slam in first";
+    stepSeconds(1.4f);
+    EXPECT_EQ(heading->text(), "LAST ROUND") << "then the score rolls up";
+    bool coinsAgain = false;
+    for (int frame = 0; frame < 4 * 60 && !coinsAgain; ++frame) {
+        step();
+        coinsAgain = heading->text() == "COINS";
+    }
+    EXPECT_TRUE(coinsAgain) << "and the two go on taking turns";
 }
 
 } // namespace
