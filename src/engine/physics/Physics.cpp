@@ -58,6 +58,21 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
+/// A reported hit normal in world axes: Bullet gives it in the hit object's axes unless it says
+/// otherwise.
+vec3 worldNormal(const btCollisionObject& hitObject, const btVector3& normal, bool normalInWorld) {
+    return toVec3(normalInWorld ? normal : hitObject.getWorldTransform().getBasis() * normal);
+}
+
+/// The hit of a ray from `from` to `to` that Bullet reports, on collider `c`.
+RaycastHit rayHit(Collider* c, const btCollisionWorld::LocalRayResult& r, bool normalInWorld, vec3 from,
+                  vec3 to) {
+    const float fraction = float(r.m_hitFraction);
+    return makeHit(c, glm::mix(from, to, fraction),
+                   worldNormal(*r.m_collisionObject, r.m_hitNormalLocal, normalInWorld),
+                   fraction * glm::length(to - from));
+}
+
 struct RayHits final : btCollisionWorld::RayResultCallback {
     RayHits(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to, bool all)
         : scene(scene), filter(filter), from(from), to(to), all(all) {}
@@ -67,12 +82,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         Collider* c = scene.colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const float length = glm::length(to - from);
-        RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n),
-                                 float(r.m_hitFraction) * length);
+        const RaycastHit hit = rayHit(c, r, normalInWorld, from, to);
         m_collisionObject = r.m_collisionObject;
         if (all) {
             hits.push_back(hit);
@@ -102,12 +112,7 @@ struct RayInto final : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         Collider* c = scene.colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const float length = glm::length(to - from);
-        const RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n),
-                                       float(r.m_hitFraction) * length);
+        const RaycastHit hit = rayHit(c, r, normalInWorld, from, to);
         m_collisionObject = r.m_collisionObject;
         const size_t capacity = results.size();
         size_t place = static_cast<size_t>(count);
@@ -140,11 +145,11 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
         Collider* c = scene.colliderOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
         if (std::find(skip.begin(), skip.end(), c) != skip.end()) return m_closestHitFraction;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Bullet reports the hit point in world space, whatever the field's name says.
-        RaycastHit hit = makeHit(c, toVec3(r.m_hitPointLocal), toVec3(n), float(r.m_hitFraction) * length);
+        const RaycastHit hit =
+            makeHit(c, toVec3(r.m_hitPointLocal),
+                    worldNormal(*r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld),
+                    float(r.m_hitFraction) * length);
         if (all) {
             // One hit per collider: the first time it is met.
             auto same =
