@@ -3,7 +3,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <numeric>

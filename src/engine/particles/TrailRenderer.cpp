@@ -1,6 +1,8 @@
 #include "engine/particles/TrailRenderer.h"
 
 #include "engine/base/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 

@@ -194,4 +194,5 @@ void PhysicsScene::applySettings(Actor& a) {
     b.setCcdSweptSphereRadius(ccdRadius);
     b.setUserIndex2(rb.solverIterations());
 }
+
 } // namespace engine::physics

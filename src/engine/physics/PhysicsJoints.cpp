@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace engine::physics {
+
 void PhysicsScene::jointEnabled(Joint& joint) {
     if (std::find(m_joints.begin(), m_joints.end(), &joint) == m_joints.end()) m_joints.push_back(&joint);
     jointChanged(joint);
@@ -77,4 +78,5 @@ void PhysicsScene::buildJoint(Joint& joint) {
     a.activate(true);
     if (other) b.activate(true);
 }
+
 } // namespace engine::physics

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsScene.h"
 
 namespace engine::physics {
+
 void PhysicsScene::buildShape(Collider& c, bool forBody) {
     const vec3 scale = c.transform().lossyScale();
     c.m_shape = c.makeShape(scale, forBody);
@@ -128,4 +129,5 @@ btTransform PhysicsScene::shapePose(const Collider& c) {
     }
     return toBt(t.position() + t.rotation() * c.m_shape.offset, t.rotation() * c.m_shape.rotation);
 }
+
 } // namespace engine::physics

@@ -1,3 +1,5 @@
+// The scene itself: Bullet's world and the global settings, the actors, and what the components
+// tell it when they are enabled, disabled or changed.
 #include "engine/physics/PhysicsScene.h"
 
 #include "engine/base/Time.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 namespace engine::physics {
+
 void PhysicsScene::sync() {
     if (m_syncing) return;
     m_syncing = true;
