@@ -337,12 +337,8 @@ TEST_F(RoomChainTest, APaintedRoomWearsItsOwnColoursOnEveryWallItShows) {
     EXPECT_EQ(WallColour::painted(wall, rose, berry), painted) << "one copy for one colour";
     EXPECT_NE(WallColour::painted(wall, berry, rose), painted);
 
-    // A shipped painted room: its door wall in both looks and the first wall behind it.
-    const auto prefab = engine::Template::load("NewRoomLoaderFolder/PackNurse/RoomLoader_SickBay");
-    ASSERT_NE(prefab, nullptr);
-    Room& room = startRun(prefab);
-    const WallColour* colours = room.getComponent<WallColour>();
-    ASSERT_NE(colours, nullptr);
+    // Shipped painted rooms: their door wall in both looks and the first wall behind it, on a
+    // shell of their own and on the shared shell, whose side walls take the colours too.
     // No vertex left in the model's teal or a shade of it.
     const auto shadeOf = [](engine::Color c, engine::Color base) {
         const float k =
@@ -356,7 +352,16 @@ TEST_F(RoomChainTest, APaintedRoomWearsItsOwnColoursOnEveryWallItShows) {
             if (shadeOf(c, teal) || shadeOf(c, dado)) return false;
         return true;
     };
-    EXPECT_TRUE(wearsNoTeal(*room.highWall));
-    EXPECT_TRUE(wearsNoTeal(*room.lowWall));
-    EXPECT_TRUE(wearsNoTeal(room.transform().find("ob_room_first(Clone)")->object()));
+    for (const char* path : {"NewRoomLoaderFolder/PackNurse/RoomLoader_SickBay",
+                             "NewRoomLoaderFolder/PackChemistry/RoomLoader_Chemistry"}) {
+        SCOPED_TRACE(path);
+        const auto prefab = engine::Template::load(path);
+        ASSERT_NE(prefab, nullptr);
+        Room& room = startRun(prefab);
+        ASSERT_NE(room.getComponent<WallColour>(), nullptr);
+        EXPECT_TRUE(wearsNoTeal(*room.highWall));
+        EXPECT_TRUE(wearsNoTeal(*room.lowWall));
+        EXPECT_TRUE(wearsNoTeal(room.transform().find("ob_room_first(Clone)")->object()));
+        EXPECT_TRUE(wearsNoTeal(room.transform().find("Shell")->object()));
+    }
 }

@@ -275,6 +275,7 @@ bool Driver::start() {
         const engine::PixelRect view = m_window->viewport();
         m_game->renderer()->setOutputViewport(view.x, view.y, view.width, view.height);
         m_game->renderer()->setFinishEachFrame(true);
+        m_game->renderer()->setCountPerMesh(true);
     }
     return true;
 }
@@ -304,8 +305,14 @@ void Driver::frame(bool draw) {
         const engine::DrawStats& drawn = m_game->renderer()->stats();
         m_drawMs.push_back(drawn.milliseconds);
         m_simMs.push_back(std::max(0.0, frameMs - drawn.milliseconds));
-        m_drawsMax = std::max(m_drawsMax, drawn.drawCalls);
-        m_trianglesMax = std::max(m_trianglesMax, drawn.triangles);
+        if (drawn.drawCalls > m_drawsMax) {
+            m_drawsMax = drawn.drawCalls;
+            m_drawsMaxMeshes = drawn.meshes;
+        }
+        if (drawn.triangles > m_trianglesMax) {
+            m_trianglesMax = drawn.triangles;
+            m_trianglesMaxMeshes = drawn.meshes;
+        }
     } else {
         m_simMs.push_back(frameMs);
     }
@@ -422,6 +429,19 @@ std::string Driver::statsLine() {
     l.add("draw_ms_p99", percentile(m_drawMs, 0.99));
     l.add("draws_max", m_drawsMax);
     l.add("triangles_max", m_trianglesMax);
+    // What each mesh cost in those two frames.
+    auto costs = [](const std::vector<engine::MeshCost>& meshes) {
+        std::vector<JsonLine> list;
+        for (const engine::MeshCost& c : meshes)
+            list.push_back(JsonLine()
+                               .add("mesh", c.mesh)
+                               .add("draws", c.drawCalls)
+                               .add("copies", c.copies)
+                               .add("triangles", c.triangles));
+        return list;
+    };
+    l.add("draws_max_meshes", costs(m_drawsMaxMeshes));
+    l.add("triangles_max_meshes", costs(m_trianglesMaxMeshes));
     l.add("objects", static_cast<int64_t>(m_game->world().objectCount()));
     l.add("rss_mb", std::round(residentMegabytes() * 10) / 10);
     l.add("rooms", m_roomsEntered);
@@ -429,6 +449,8 @@ std::string Driver::statsLine() {
     m_drawMs.clear();
     m_drawsMax = 0;
     m_trianglesMax = 0;
+    m_drawsMaxMeshes.clear();
+    m_trianglesMaxMeshes.clear();
     m_roomsEntered = 0;
     return l.str();
 }

@@ -6,6 +6,7 @@
 #include "Monkey.h"
 #include "Script.h"
 #include "engine/input/Key.h"
+#include "engine/render/Renderer.h"
 
 #include <cstdint>
 #include <deque>
@@ -106,6 +107,8 @@ private:
     std::vector<double> m_drawMs;
     int m_drawsMax = 0;
     int m_trianglesMax = 0;
+    std::vector<engine::MeshCost> m_drawsMaxMeshes; // of the frame with the most draws
+    std::vector<engine::MeshCost> m_trianglesMaxMeshes;
     int64_t m_roomsEntered = 0;
     bool m_fallReported = false;
     std::vector<std::shared_ptr<engine::Template>> m_forcedRooms; // of `rooms`

@@ -1,9 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joints.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -42,6 +46,17 @@ void PhysicsWorld::fixedStep() {
 
 void PhysicsWorld::animate() {
     m_scene->interpolate(World::current().fixedStepFraction());
+    sendMouseDown();
+}
+
+void PhysicsWorld::sendMouseDown() {
+    if (!Input::mouseButtonDown(MouseButton::Left)) return;
+    const Camera* eye = Camera::main();
+    if (!eye) return;
+    const Ray ray = eye->screenPointToRay(vec3(Input::mousePosition(), 0));
+    const auto hit = Physics::raycast(ray.origin, ray.direction);
+    // Only to the collider's own object, and nobody there need listen.
+    if (hit && hit->collider) hit->collider->object().sendMessage("OnMouseDown");
 }
 
 void PhysicsWorld::layerChanged(Object& object) {

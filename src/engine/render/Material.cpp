@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 
@@ -154,6 +155,79 @@ int Material::renderQueue() const {
 void Material::setRenderQueue(int queue) {
     m_renderQueue = queue < 0 ? -1 : queue;
     ++m_version;
+}
+
+namespace {
+
+void mix(size_t& digest, size_t value) {
+    digest ^= value + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2);
+}
+
+void mix(size_t& digest, float value) {
+    mix(digest, std::hash<float>{}(value));
+}
+
+void mix(size_t& digest, vec2 v) {
+    mix(digest, v.x);
+    mix(digest, v.y);
+}
+
+void mix(size_t& digest, Color c) {
+    mix(digest, c.r);
+    mix(digest, c.g);
+    mix(digest, c.b);
+    mix(digest, c.a);
+}
+
+bool sameTextures(const TextureProperty& a, const TextureProperty& b) {
+    return a.name == b.name && a.texture == b.texture && a.offset == b.offset && a.scale == b.scale;
+}
+
+} // namespace
+
+bool Material::looksLike(const Material& other) const {
+    if (this == &other) return true;
+    return m_shader == other.m_shader && m_color == other.m_color && m_mainTexture == other.m_mainTexture &&
+           m_mainOffset == other.m_mainOffset && m_mainScale == other.m_mainScale &&
+           m_renderQueue == other.m_renderQueue &&
+           std::equal(m_floats.begin(), m_floats.end(), other.m_floats.begin(), other.m_floats.end(),
+                      [](const FloatProperty& a, const FloatProperty& b) {
+                          return a.name == b.name && a.value == b.value;
+                      }) &&
+           std::equal(m_colors.begin(), m_colors.end(), other.m_colors.begin(), other.m_colors.end(),
+                      [](const ColorProperty& a, const ColorProperty& b) {
+                          return a.name == b.name && a.value == b.value;
+                      }) &&
+           std::equal(m_textures.begin(), m_textures.end(), other.m_textures.begin(), other.m_textures.end(),
+                      sameTextures);
+}
+
+size_t Material::lookDigest() const {
+    if (m_digestKnown && m_digestVersion == m_version) return m_digest;
+    size_t d = static_cast<size_t>(m_shader);
+    mix(d, m_color);
+    mix(d, std::hash<const Texture*>{}(m_mainTexture.get()));
+    mix(d, m_mainOffset);
+    mix(d, m_mainScale);
+    mix(d, static_cast<size_t>(m_renderQueue + 1));
+    for (const FloatProperty& p : m_floats) {
+        mix(d, std::hash<std::string>{}(p.name));
+        mix(d, p.value);
+    }
+    for (const ColorProperty& p : m_colors) {
+        mix(d, std::hash<std::string>{}(p.name));
+        mix(d, p.value);
+    }
+    for (const TextureProperty& p : m_textures) {
+        mix(d, std::hash<std::string>{}(p.name));
+        mix(d, std::hash<const Texture*>{}(p.texture.get()));
+        mix(d, p.offset);
+        mix(d, p.scale);
+    }
+    m_digest = d;
+    m_digestVersion = m_version;
+    m_digestKnown = true;
+    return d;
 }
 
 } // namespace engine

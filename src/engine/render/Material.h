@@ -119,6 +119,12 @@ public:
     /// Bumps on every change.
     uint32_t version() const { return m_version; }
 
+    /// The same settings, names aside: the renderer draws such materials as one (a renderer's
+    /// copy that has gone back to looking like its original batches with it again).
+    bool looksLike(const Material& other) const;
+    /// A digest of the settings: materials that look alike share it.
+    size_t lookDigest() const;
+
     void describe(Fields& f) {
         f.add("shader", m_shader).add("color", m_color).add("mainTexture", m_mainTexture);
         f.add("textureOffset", m_mainOffset)
@@ -141,6 +147,9 @@ private:
     std::vector<ColorProperty> m_colors;
     std::vector<TextureProperty> m_textures;
     uint32_t m_version = 0;
+    mutable size_t m_digest = 0;
+    mutable uint32_t m_digestVersion = 0;
+    mutable bool m_digestKnown = false;
 };
 
 } // namespace engine

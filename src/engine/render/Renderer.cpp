@@ -20,6 +20,8 @@
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <span>
+#include <tuple>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -39,6 +41,7 @@ struct Item {
     Material* material;
     Mesh* mesh;
     int queue;
+    size_t look; // the material's digest: materials that look alike are drawn as one
     float depth; // along the camera's view, to the bounds' centre
 };
 
@@ -127,6 +130,8 @@ struct Renderer::State {
     uint32_t materialVersion = 0;
     PipelineState pipeline;
     bool anyPipeline = false;
+
+    std::unordered_map<const Mesh*, MeshCost> perMesh; // of this frame, when counting
 };
 
 Renderer::Renderer() : m(std::make_unique<State>()) {
@@ -225,6 +230,14 @@ void Renderer::draw(float) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     m->drewFrame = true;
+    if (m_countPerMesh) {
+        for (auto& [mesh, cost] : m->perMesh)
+            m_stats.meshes.push_back(std::move(cost));
+        m->perMesh.clear();
+        std::sort(m_stats.meshes.begin(), m_stats.meshes.end(), [](const MeshCost& a, const MeshCost& b) {
+            return std::tie(b.triangles, b.drawCalls, a.mesh) < std::tie(a.triangles, a.drawCalls, b.mesh);
+        });
+    }
     m->items.clear();
     m->blobCasters.clear();
     if (m_finishEachFrame) glFinish();
@@ -316,17 +329,18 @@ void Renderer::drawCamera(Camera& camera) {
         const float depth = glm::dot(bounds.center - eye, forward);
         mesh = meshFor(*r, mesh, bounds, depth);
         if (Material* material = r->sharedMaterial().get())
-            items.push_back({r, material, mesh, material->renderQueue(), depth});
+            items.push_back({r, material, mesh, material->renderQueue(), material->lookDigest(), depth});
         for (const auto& extra : r->extraMaterials())
-            if (extra) items.push_back({r, extra.get(), mesh, extra->renderQueue(), depth});
+            if (extra)
+                items.push_back({r, extra.get(), mesh, extra->renderQueue(), extra->lookDigest(), depth});
         if (r->blobShadow() > 0) m->blobCasters.push_back(r);
     }
-    // Opaque grouped by material and mesh, so that copies of one mesh go in one draw, and each
-    // group front to back; the rest back to front, as blending needs.
+    // Opaque grouped by look and mesh, so that copies of one mesh go in one draw, and each group
+    // front to back; the rest back to front, as blending needs.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue < RenderQueue::FirstTransparent) {
-            if (a.material != b.material) return std::less<>{}(a.material, b.material);
+            if (a.look != b.look) return a.look < b.look;
             if (a.mesh != b.mesh) return std::less<>{}(a.mesh, b.mesh);
             return a.depth < b.depth;
         }
@@ -421,6 +435,7 @@ void Renderer::drawCamera(Camera& camera) {
         glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
     };
 
+    const MeshRenderer* drawnFor = nullptr; // the first of the copies, for naming a nameless mesh
     // One draw of `models.size()` copies of the mesh (at most `ShaderLibrary::MaxInstances`).
     auto drawMesh = [&](Mesh& mesh, const Material& material, std::span<const mat4> models,
                         const std::optional<vec4>& scissor = std::nullopt) {
@@ -441,6 +456,16 @@ void Renderer::drawCamera(Camera& camera) {
                                 nullptr, copies);
         ++m_stats.drawCalls;
         m_stats.triangles += static_cast<int>(mesh.triangleCount()) * copies;
+        if (m_countPerMesh) {
+            MeshCost& cost = m->perMesh[&mesh];
+            if (cost.mesh.empty())
+                cost.mesh = !mesh.name().empty() ? mesh.name()
+                            : drawnFor           ? "(" + drawnFor->object().name() + "'s own)"
+                                                 : "(unnamed)";
+            ++cost.drawCalls;
+            cost.copies += copies;
+            cost.triangles += static_cast<int>(mesh.triangleCount()) * copies;
+        }
     };
 
     auto drawBlobs = [&]() {
@@ -466,9 +491,11 @@ void Renderer::drawCamera(Camera& camera) {
         drawMesh(m->blobs, m->blobMaterial, {&identity, 1});
     };
 
-    // Neighbours in the drawing order with the same mesh, material and no scissor go in one draw.
+    // Neighbours in the drawing order with the same mesh, a material of the same look and no
+    // scissor go in one draw.
     auto sameDraw = [](const Item& a, const Item& b) {
-        return a.mesh == b.mesh && a.material == b.material && a.queue == b.queue &&
+        return a.mesh == b.mesh && a.queue == b.queue && a.look == b.look &&
+               (a.material == b.material || a.material->looksLike(*b.material)) &&
                !a.renderer->scissorRect() && !b.renderer->scissorRect();
     };
     bool blobsDrawn = false;
@@ -483,7 +510,9 @@ void Renderer::drawCamera(Camera& camera) {
             m->models[copies++] = items[i].renderer->transform().localToWorld();
             ++i;
         } while (copies < ShaderLibrary::MaxInstances && i < items.size() && sameDraw(item, items[i]));
+        drawnFor = item.renderer;
         drawMesh(*item.mesh, *item.material, {m->models.data(), copies}, item.renderer->scissorRect());
+        drawnFor = nullptr;
     }
     if (!blobsDrawn) drawBlobs();
     useScissor(std::nullopt);

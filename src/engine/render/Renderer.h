@@ -11,10 +11,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 class Camera;
+
+/// What one mesh cost in a drawn frame (of `DrawStats::meshes`).
+struct MeshCost {
+    std::string mesh; // its name; a coarse twin's ends in " (coarse)"
+    int drawCalls = 0;
+    int copies = 0;
+    int triangles = 0;
+};
 
 /// What the last drawn frame cost.
 struct DrawStats {
@@ -24,6 +34,8 @@ struct DrawStats {
     int renderersDrawn = 0;
     int renderersCulled = 0; // outside a camera's view (each camera counts its own)
     double milliseconds = 0; // spent in drawing (on the GPU too when finishing each frame)
+    /// Per mesh, the dearest first; filled only when `Renderer::setCountPerMesh` asked for it.
+    std::vector<MeshCost> meshes;
 };
 
 class Renderer : public WorldSystem {
@@ -52,6 +64,8 @@ public:
     /// Waits for the GPU at the end of every drawn frame, so `stats().milliseconds` is the whole
     /// cost of drawing (for measuring; a real frame lets the swap do that).
     void setFinishEachFrame(bool finish) { m_finishEachFrame = finish; }
+    /// Counts draws and triangles per mesh into `stats().meshes` (for measuring).
+    void setCountPerMesh(bool count) { m_countPerMesh = count; }
 
     /// Visibility: each renderer's `isVisible` against all cameras, and the notices that follow.
     void animate() override;
@@ -65,6 +79,7 @@ private:
     std::unique_ptr<State> m;
     DrawStats m_stats;
     bool m_finishEachFrame = false;
+    bool m_countPerMesh = false;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 class Object;
 class UIBoxCollider;
+class UIWidget;
 
 struct UIHit {
     Ref<Object> object;
@@ -19,6 +20,9 @@ struct UIHit {
     vec2 max{0};
     float z = 0;
     UIClip clip;
+    /// Set instead of `collider` for a widget that catches touches itself; it has the last word
+    /// on each point (`UIWidget::isRaycastLocationValid`).
+    Ref<UIWidget> widget;
     bool contains(vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y &&
                clip.contains(point);

@@ -7,6 +7,7 @@
 #include "engine/widgets/UIInput.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UITouchHandler.h"
+#include "engine/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -66,6 +67,11 @@ Object* UITouchRouter::objectAt(vec2 screen, UIRoot** rootOut) const {
             if (!point || !hit.contains(*point)) continue;
             Object* o = hit.object.get();
             if (!o || !o->activeInHierarchy()) continue;
+            if (hit.widget) {
+                const UIWidget* widget = hit.widget.get();
+                if (!widget || !widget->isActiveAndEnabled()) continue;
+                if (!widget->isRaycastLocationValid(screen, root->eventCamera())) continue;
+            }
             if (rootOut) *rootOut = root;
             return o;
         }

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Texture;
 class UIPanel;
 class UIRoot;
@@ -65,6 +66,18 @@ public:
     const UIGeometry& geometry();
     /// Whether its origin is moved onto a whole screen pixel when drawn (crisp text).
     virtual bool snapsToPixels() const { return false; }
+    /// Whether the widget itself catches the fingers over its rectangle (cut to its panels'
+    /// clips), with no collider on its object: none does unless it says so. Such a widget takes
+    /// its place among the colliders by its depth, and blocks what lies behind it like one.
+    virtual bool catchesTouches() const { return false; }
+    /// For a widget that catches touches: whether a finger at `screenPoint` (pixels), seen
+    /// through `eventCamera` (the canvas's, or nullptr), lands on it rather than passing through.
+    virtual bool isRaycastLocationValid(vec2 screenPoint, const Camera* eventCamera) const {
+        (void)screenPoint;
+        (void)eventCamera;
+        return true;
+    }
+
     /// Asks for the geometry to be built again before the next frame is drawn.
     void markChanged() { m_changed = true; }
 

@@ -38,8 +38,10 @@ struct PanelEntry {
     std::vector<WidgetEntry> widgets;
 };
 
+/// A touchable rectangle: a collider's, or that of a widget that catches touches itself.
 struct ColliderEntry {
     UIBoxCollider* collider;
+    UIWidget* widget;
     size_t panel;
     size_t order;
 };
@@ -140,11 +142,13 @@ void Widgets::visit(Walk& walk, Object& object, size_t panel, float alpha, UICli
             firstWidget = false;
             if (widget->enabled()) {
                 walk.panels[panel].widgets.push_back({widget, alpha * widget->alpha(), walk.order++});
+                if (widget->catchesTouches())
+                    walk.colliders.push_back({nullptr, widget, panel, walk.order++});
             } else {
                 widget->m_drawn = false;
             }
         } else if (auto* collider = dynamic_cast<UIBoxCollider*>(c.get())) {
-            if (collider->enabled()) walk.colliders.push_back({collider, panel, walk.order++});
+            if (collider->enabled()) walk.colliders.push_back({collider, nullptr, panel, walk.order++});
         } else if (auto* renderer = dynamic_cast<MeshRenderer*>(c.get()); renderer && walk.screen) {
             // Models on cards: drawn by the canvas's camera, cut to their panels on the screen.
             if (object.layer() != walk.root.layer()) object.setLayer(walk.root.layer());
@@ -324,14 +328,17 @@ void Widgets::build(UIRoot& root) {
     };
     std::vector<Keyed> hits;
     for (const ColliderEntry& c : walk.colliders) {
-        const UIBoxCollider& collider = *c.collider;
-        const mat4 matrix = walk.rootFromWorld * collider.transform().localToWorld();
-        const auto [min, max] = rectInRoot(matrix, collider.localMin(), collider.localMax());
-        const UIWidget* widget = collider.getComponent<UIWidget>();
-        Keyed k{{Ref<Object>(collider.object()), Ref<UIBoxCollider>(c.collider), min, max, matrix[3].z,
-                 walk.panels[c.panel].clip},
+        // A collider covers its rectangle, or else the widget that catches touches itself.
+        const Component& source = c.collider ? static_cast<const Component&>(*c.collider) : *c.widget;
+        const mat4 matrix = walk.rootFromWorld * source.transform().localToWorld();
+        const auto [min, max] = c.collider
+                                    ? rectInRoot(matrix, c.collider->localMin(), c.collider->localMax())
+                                    : rectInRoot(matrix, c.widget->localMin(), c.widget->localMax());
+        const UIWidget* widget = c.widget ? c.widget : source.getComponent<UIWidget>();
+        Keyed k{{Ref<Object>(source.object()), Ref<UIBoxCollider>(c.collider), min, max, matrix[3].z,
+                 walk.panels[c.panel].clip, Ref<UIWidget>(c.widget)},
                 panelRank[c.panel],
-                widget ? widget->depth() : collider.depth(),
+                widget ? widget->depth() : c.collider->depth(),
                 c.order};
         hits.push_back(std::move(k));
     }

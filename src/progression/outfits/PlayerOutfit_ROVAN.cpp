@@ -176,17 +176,39 @@ void PlayerOutfit_ROVAN::onDestroy() {
 void PlayerOutfit_ROVAN::onStarModeStarted() {
     if (TextureAnimation* scroll = starmodeAnimation.get()) scroll->Activate();
     if (engine::MeshRenderer* body = Officeman_SkinnedMeshRenderer.get()) {
-        // A second start keeps the material of before the first.
-        if (!starModeIsActive) OriginalMaterial = body->sharedMaterial();
-        if (StarMaterial) body->setSharedMaterial(StarMaterial);
+        // A second start keeps the materials of before the first.
+        if (!starModeIsActive) {
+            OriginalMaterial = body->sharedMaterial();
+            rememberStarParts();
+        }
+        if (StarMaterial)
+            for (auto& [part, original] : starParts)
+                if (engine::MeshRenderer* renderer = part.get()) renderer->setSharedMaterial(StarMaterial);
     }
     starModeIsActive = true;
 }
 
 void PlayerOutfit_ROVAN::onStarModeEnded() {
     if (TextureAnimation* scroll = starmodeAnimation.get()) scroll->Deactivate();
-    if (engine::MeshRenderer* body = Officeman_SkinnedMeshRenderer.get();
-        body && starModeIsActive && OriginalMaterial)
-        body->setSharedMaterial(OriginalMaterial);
+    if (starModeIsActive)
+        for (auto& [part, original] : starParts)
+            if (engine::MeshRenderer* renderer = part.get(); renderer && original)
+                renderer->setSharedMaterial(original);
+    starParts.clear();
     starModeIsActive = false;
+}
+
+void PlayerOutfit_ROVAN::rememberStarParts() {
+    starParts.clear();
+    engine::MeshRenderer* body = Officeman_SkinnedMeshRenderer.get();
+    if (!body) return;
+    // Rufus is built of parts (body, head and arms under it, legs beside it in his model) that all
+    // wear his skin; what he holds wears its own material and keeps it.
+    const auto& skin = body->sharedMaterial();
+    const engine::Object* model = body->object().parent() ? body->object().parent() : &body->object();
+    for (engine::MeshRenderer* part : model->getComponentsInChildren<engine::MeshRenderer>(true)) {
+        const auto& worn = part->sharedMaterial();
+        if (part == body || (worn && skin && (worn == skin || worn->path() == skin->path())))
+            starParts.emplace_back(engine::Ref<engine::MeshRenderer>(part), worn);
+    }
 }

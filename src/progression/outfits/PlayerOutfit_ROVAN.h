@@ -70,12 +70,15 @@ private:
     std::shared_ptr<engine::Mesh> meshFor(CharacterOutfit _outfit) const;
     void onStarModeStarted();
     void onStarModeEnded();
+    /// Notes the parts of Rufus's model that wear his skin, with what each wears, for star mode.
+    void rememberStarParts();
 
     std::shared_ptr<engine::Mesh> DiscoRufus_Mesh, JockRufus_Mesh, NerdRufus_Mesh, PunkRufus_Mesh,
         TeacherRufus_Mesh, ZeusRufus_Mesh;
     engine::Ref<TextureAnimation> starmodeAnimation;
     std::shared_ptr<engine::Material> StarMaterial;
     std::shared_ptr<engine::Material> OriginalMaterial;
+    std::vector<std::pair<engine::Ref<engine::MeshRenderer>, std::shared_ptr<engine::Material>>> starParts;
     bool starModeIsActive = false;
     float scrollSpeed = 1;
     float offsetX = 0, offsetY = 0; // the star texture's scroll, in texture widths

@@ -1,9 +1,7 @@
 #include "toolkit/touch/TouchablEcomponent.h"
 
-#include "engine/render/Mesh.h"
-
-void TouchablEcomponent::onPopulateMesh(engine::Mesh& mesh) const {
-    mesh.clear();
+void TouchablEcomponent::fillGeometry(engine::UIGeometry& geometry) {
+    geometry.clear();
 }
 
 bool TouchablEcomponent::isRaycastLocationValid(engine::vec2 screenPoint,

@@ -1,20 +1,17 @@
-/// An invisible area of the canvas UI layer that catches every touch there: it draws nothing
-/// and answers every ray-cast test with a hit. Scenes place it behind panels that must swallow
-/// touches; the shipped scenes do not use it yet.
+/// An invisible widget that catches every touch over its rectangle on a canvas: it draws nothing
+/// and its hit test passes everywhere, so it swallows the fingers meant for what lies behind it
+/// (or hands them to a touch handler on its own object). The shipped scenes do not use it yet.
 #pragma once
 
-#include "engine/base/Maths.h"
-#include "engine/scene/Component.h"
+#include "engine/widgets/UIWidget.h"
 
-namespace engine {
-class Camera;
-class Mesh;
-} // namespace engine
-
-class TouchablEcomponent : public engine::Component {
+class TouchablEcomponent : public engine::UIWidget {
 public:
-    /// The UI layer's mesh-building hook: leaves the mesh empty.
-    void onPopulateMesh(engine::Mesh& mesh) const;
-    /// The UI layer's hit test: true for every screen point and camera.
-    bool isRaycastLocationValid(engine::vec2 screenPoint, const engine::Camera* eventCamera) const;
+    bool catchesTouches() const override { return true; }
+    /// True for every screen point and camera.
+    bool isRaycastLocationValid(engine::vec2 screenPoint, const engine::Camera* eventCamera) const override;
+
+protected:
+    /// Leaves the geometry empty: nothing is drawn.
+    void fillGeometry(engine::UIGeometry& geometry) override;
 };

@@ -1,5 +1,7 @@
-/// Runs a callback once when its object is touched (the message "OnMouseDown"). A scene or a later
-/// feature sets the callback; each setting runs at most once.
+/// Runs a callback once when its object is touched (the message "OnMouseDown": from a touch
+/// through `RaycastTouchesToMouseDown` on a phone, or from the physics when the mouse presses the
+/// collider on a desktop). A scene or a later feature sets the callback; each setting runs at
+/// most once.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -2,22 +2,64 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "toolkit/uv/OwnMesh.h"
+
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace {
-void putLook(engine::Mesh& mesh, UvFramesSelector::meshType shape, UvFrame::frameType look) {
-    const UvFrameData& frame = UvFramesSelector::getFrame(shape, look);
-    // A set recorded for another mesh would scramble it; the piece keeps its look then.
-    if (frame.uvs.size() == mesh.vertexCount()) mesh.assignUvs(frame.uvs);
+
+using Key = std::tuple<const engine::Mesh*, UvFramesSelector::meshType, UvFrame::frameType>;
+struct Copy {
+    std::weak_ptr<engine::Mesh> source;
+    std::weak_ptr<engine::Mesh> looked;
+};
+
+std::map<Key, Copy>& copies() {
+    static std::map<Key, Copy> cache;
+    return cache;
 }
+
+/// `source` with the texture coordinates of that look: one copy for every piece in that look
+/// while any is in use. `source` itself when the look's set was recorded for another mesh (it
+/// would scramble it).
+std::shared_ptr<engine::Mesh> looked(const std::shared_ptr<engine::Mesh>& source,
+                                     UvFramesSelector::meshType shape, UvFrame::frameType look) {
+    const UvFrameData& frame = UvFramesSelector::getFrame(shape, look);
+    if (frame.uvs.size() != source->vertexCount()) return source;
+    const Key key{source.get(), shape, look};
+    auto& cache = copies();
+    if (auto found = cache.find(key); found != cache.end()) {
+        if (found->second.source.lock() == source)
+            if (auto copy = found->second.looked.lock()) return copy;
+        cache.erase(found);
+    }
+    auto copy = std::make_shared<engine::Mesh>();
+    copy->setName(source->name() + " (" +
+                  std::string(engine::EnumNames<UvFrame::frameType>::names.at(static_cast<size_t>(look))) +
+                  ")");
+    copy->setPositions({source->positions().begin(), source->positions().end()});
+    copy->setNormals({source->normals().begin(), source->normals().end()});
+    copy->setColors({source->colors().begin(), source->colors().end()});
+    copy->setUvs(frame.uvs);
+    copy->setIndices({source->indices().begin(), source->indices().end()});
+    cache[key] = Copy{source, copy};
+    return copy;
+}
+
 } // namespace
 
 void BreakGeneric::awake() {
-    if (auto* renderer = getComponentInChildren<engine::MeshRenderer>(true)) m_mesh = ownMesh(*renderer);
+    if (auto* renderer = getComponentInChildren<engine::MeshRenderer>(true)) {
+        m_renderer = renderer;
+        m_source = renderer->mesh();
+    }
 }
 
 void BreakGeneric::setColor(UvFrame::frameType _color) {
-    if (m_mesh) putLook(*m_mesh, UvFramesSelector::meshType::defaultBreak, _color);
+    engine::MeshRenderer* renderer = m_renderer.get();
+    if (!renderer || !m_source) return;
+    renderer->setMesh(looked(m_source, UvFramesSelector::meshType::defaultBreak, _color));
 }
 
 void BreakFrame::describe(engine::Fields& f) {
@@ -27,6 +69,6 @@ void BreakFrame::describe(engine::Fields& f) {
 void BreakFrame::awake() {
     engine::MeshRenderer* renderer = m_mesh.get();
     if (!renderer) renderer = getComponentInChildren<engine::MeshRenderer>(true);
-    if (!renderer) return;
-    if (auto mesh = ownMesh(*renderer)) putLook(*mesh, myMeshType, myFrame);
+    if (!renderer || !renderer->mesh()) return;
+    renderer->setMesh(looked(renderer->mesh(), myMeshType, myFrame));
 }

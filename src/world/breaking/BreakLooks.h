@@ -1,5 +1,6 @@
 /// How debris takes the look of what broke: a generic piece is recoloured each time it is lent,
-/// a named piece's template fixes its look once.
+/// a named piece's template fixes its look once. Pieces of one mesh and look share one copy of
+/// the mesh, so the renderer draws them together.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -13,14 +14,15 @@ class Mesh;
 class MeshRenderer;
 } // namespace engine
 
-/// On each generic piece: its own copy of its mesh, whose look changes as it is lent.
+/// On each generic piece: its mesh swaps for the shared copy of the look it is lent in.
 class BreakGeneric : public engine::Component {
 public:
     void awake() override;
     void setColor(UvFrame::frameType _color);
 
 private:
-    std::shared_ptr<engine::Mesh> m_mesh;
+    engine::Ref<engine::MeshRenderer> m_renderer;
+    std::shared_ptr<engine::Mesh> m_source; // the loaded mesh, in no look
 };
 
 /// On a piece template: gives its mesh one look when it is made.

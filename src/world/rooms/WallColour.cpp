@@ -110,4 +110,7 @@ void WallColour::awake() {
     if (engine::Object* high = room->highWall.get()) paint(*high);
     if (engine::Object* low = room->lowWall.get()) paint(*low);
     if (engine::Object* fill = room->fillWall.get()) paint(*fill);
+    // A room on the shared shell wears its colours on the side walls too; a shell of its own is
+    // built without the model's teal and stays as it is.
+    if (engine::Transform* shell = transform().find("Shell")) paint(shell->object());
 }

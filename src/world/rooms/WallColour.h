@@ -1,8 +1,9 @@
-/// Paints a room's own walls in its theme: the door wall in both its looks and, for the first
-/// room of a run, the wall that closes the school behind it. The wall models are built in the
-/// classroom's teal; a room that is painted otherwise swaps that teal, and the darker teal of the
-/// dado with its shading towards the floor, for its own two colours. Walls of one colour share
-/// one painted copy of each model, so a room costs no more to draw than before.
+/// Paints a room's own walls in its theme: the door wall in both its looks, the side walls of the
+/// shared shell and, for the first room of a run, the wall that closes the school behind it. The
+/// wall models are built in the classroom's teal; a room that is painted otherwise swaps that
+/// teal, and the darker teal of the dado with its shading towards the floor, for its own two
+/// colours. Walls of one colour share one painted copy of each model, so a room costs no more to
+/// draw than before.
 #pragma once
 
 #include "engine/base/Maths.h"

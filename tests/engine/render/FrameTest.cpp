@@ -137,6 +137,28 @@ TEST_F(FrameTest, CopiesOfOneMeshWithOneMaterialGoInOneDrawEachInItsPlace) {
     expectColor(image.pixel(column(0.5f), static_cast<int>(1.4f / 2 * Height)), {0, 1, 0, 1});
 }
 
+TEST_F(FrameTest, ACopiedMaterialDrawsWithItsOriginalWhileItLooksTheSameAndApartOnceChanged) {
+    makeCamera();
+    renderer.setCountPerMesh(true);
+    const auto red = flat({1, 0, 0, 1});
+    MeshRenderer& a = makeSquare({-0.5f, 0, 0}, red);
+    MeshRenderer& b = makeSquare({0.5f, 0, 0}, red);
+    a.transform().setLocalScale(vec3{0.4f});
+    b.transform().setLocalScale(vec3{0.4f});
+    b.material().setColor({0, 0, 1, 1}); // a flash...
+    frame();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    b.material().setColor({1, 0, 0, 1}); // ...over: the copy is red again
+    const Image image = frame();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    ASSERT_EQ(renderer.stats().meshes.size(), 1u);
+    EXPECT_EQ(renderer.stats().meshes[0].copies, 2);
+    EXPECT_EQ(renderer.stats().meshes[0].triangles, 4);
+    const int row = Height / 2;
+    expectColor(image.pixel(static_cast<int>((-0.5f + 4.0f / 3) / (8.0f / 3) * Width), row), {1, 0, 0, 1});
+    expectColor(image.pixel(static_cast<int>((0.5f + 4.0f / 3) / (8.0f / 3) * Width), row), {1, 0, 0, 1});
+}
+
 TEST_F(FrameTest, APictureFromAFileKeepsItsPixelsReadableAfterUploadAndPaintingSurvivesIt) {
     const auto file = std::filesystem::path(KRAAKEL_TEST_OUTPUT_DIR) / "two-by-two.png";
     Image picture(2, 2, Color{0, 0, 1, 1});

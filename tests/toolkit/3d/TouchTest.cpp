@@ -1,10 +1,17 @@
 // The touch pools and the 3D pass: what a touch sends to the object it holds, and to the
-// objects below it, frame by frame.
+// objects below it, frame by frame; the invisible touch area of a canvas; the mouse on colliders.
 #include "ToolkitWorld.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/UIBoxCollider.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/UITouchHandler.h"
+#include "engine/widgets/Widgets.h"
 #include "toolkit/touch/TouchManager2D.h"
 #include "toolkit/touch/TouchManager3D.h"
+#include "toolkit/touch/TouchablEcomponent.h"
+#include "toolkit/touch/TouchableCollider.h"
 
 using engine::vec2;
 using engine::vec3;
@@ -139,6 +146,50 @@ TEST_F(Touches, MoreThanTenTouchesFillThePoolAndTheRestAreDropped) {
     EXPECT_EQ(TouchManager2D::getFirstTouchId(TouchPhaseId::Began), -1);
 }
 
+/// Counts the presses and clicks the canvas gives its object.
+struct FingerLog : engine::Component, engine::UITouchHandler {
+    int presses = 0, clicks = 0;
+    void onPress(bool pressed, const engine::UITouch&) override { presses += pressed ? 1 : 0; }
+    void onClick(const engine::UITouch&) override { ++clicks; }
+};
+
+TEST_F(Touches, AnInvisibleTouchAreaOnACanvasCatchesTheFingersOverItBeforeWhatLiesBehind) {
+    engine::Widgets::current();
+    engine::Object& canvasObject = *engine::Object::create("Canvas");
+    const auto* canvas = canvasObject.addComponent<engine::UIRoot>();
+    // In front (higher depth), though earlier in the tree than the button it covers.
+    engine::Object& area = *engine::Object::create("Area", &canvasObject);
+    auto* touchArea = area.addComponent<TouchablEcomponent>();
+    touchArea->setSize({200, 100});
+    touchArea->setDepth(5);
+    const auto* onArea = area.addComponent<FingerLog>();
+    engine::Object& button = *engine::Object::create("Button", &canvasObject);
+    button.addComponent<engine::UIBoxCollider>()->setSize({600, 300});
+    const auto* onButton = button.addComponent<FingerLog>();
+    rest();
+    const vec2 middle = canvas->toScreen({0, 0, 0}), beside = canvas->toScreen({250, 0, 0});
+
+    down(0, middle);
+    up(0);
+    EXPECT_EQ(onArea->presses, 1);
+    EXPECT_EQ(onArea->clicks, 1);
+    EXPECT_EQ(onButton->presses, 0) << "the area swallows the touch";
+    EXPECT_FALSE(touchArea->wasDrawn()) << "and shows nothing";
+    EXPECT_TRUE(touchArea->geometry().empty());
+
+    down(0, beside);
+    up(0);
+    EXPECT_EQ(onButton->clicks, 1) << "beside the area the button is touched";
+    EXPECT_EQ(onArea->presses, 1);
+
+    touchArea->setEnabled(false);
+    rest();
+    down(0, middle);
+    up(0);
+    EXPECT_EQ(onButton->clicks, 2) << "a disabled area catches nothing";
+    EXPECT_EQ(onArea->presses, 1);
+}
+
 class MouseTouches : public ToolkitWorld {
 protected:
     MouseTouches() { engine::Device::setPlatform(engine::PlatformKind::Desktop); }
@@ -180,6 +231,31 @@ TEST_F(MouseTouches, APressAndReleaseWithinOneFrameIsOnlyBegan) {
     EXPECT_EQ(only().phase, TouchPhaseId::Began);
     mouse({50, 60}, false);
     EXPECT_EQ(TouchManager2D::touchAmount, 0);
+}
+
+TEST_F(MouseTouches, APressOfTheMouseOnAColliderReachesItsOneTimeCallback) {
+    camera->object().setTag("MainCamera");
+    engine::Object& box = touchable("Box", {0, 0, 0});
+    auto* collider = box.addComponent<TouchableCollider>();
+    int runs = 0;
+    const auto arm = [&] { collider->onTouchOneTimeCallback = [&runs] { ++runs; }; };
+    arm();
+    const vec2 onBox = screenPointOf(box);
+    mouse(onBox, false);
+    EXPECT_EQ(runs, 0) << "the pointer over it is no press";
+    mouse(onBox, true);
+    EXPECT_EQ(runs, 1);
+    mouse(onBox, true);
+    mouse(onBox, false);
+    mouse(onBox, true);
+    EXPECT_EQ(runs, 1) << "one run for each setting of the callback";
+    arm();
+    mouse(Nowhere, false);
+    mouse(Nowhere, true);
+    EXPECT_EQ(runs, 1) << "a press beside it";
+    mouse(onBox, false);
+    mouse(onBox, true);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST(TouchHitTests, CirclesAndRectanglesAreStrictlyInside) {

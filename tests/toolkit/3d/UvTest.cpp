@@ -1,6 +1,9 @@
 // Texture frames of the debris looks, recording them, and the texture quality of each tier.
 #include "ToolkitWorld.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleRegistration.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,6 +13,7 @@
 #include "toolkit/uv/TextureOptimizer.h"
 #include "toolkit/uv/UvFrame.h"
 #include "toolkit/uv/UvFramesSelector.h"
+#include "world/WorldComponents.h"
 
 #include <string>
 
@@ -189,21 +193,47 @@ TEST_F(TextureQuality, ItActsAtItsCreationOnTheDevicesTier) {
     EXPECT_EQ(optimizer->generalPostfix, "");
 }
 
-TEST_F(TextureQuality, TheGameScenesObjectGivesTheSharedMaterialsTheirTextures) {
+TEST_F(TextureQuality, WhatTheRoundDrawsWithTextureSharesTheMaterialsTheSwitchManages) {
+    engine::registerParticleComponents();
+    engine::registerPhysicsComponents();
+    registerWorldComponents();
     const auto prefab = engine::Template::load("Optimizations/+Optimizations");
     ASSERT_NE(prefab, nullptr);
-    engine::Object* made = prefab->instantiate();
-    const TextureOptimizer* placed = made->getComponent<TextureOptimizer>();
+    const TextureOptimizer* placed = prefab->instantiate()->getComponent<TextureOptimizer>();
     ASSERT_NE(placed, nullptr);
-    for (const auto* m :
-         {&placed->levelAtlas, &placed->levelAtlasColored, &placed->extraAtlas, &placed->itemCoin,
-          &placed->itemDiscoball, &placed->character, &placed->particleCoin, &placed->particleExplo}) {
-        ASSERT_NE(*m, nullptr);
-        ASSERT_NE((*m)->mainTexture(), nullptr) << (*m)->name();
-        EXPECT_FALSE((*m)->mainTexture()->path().ends_with("-low")) << (*m)->name() << " on tier 3";
+    const std::shared_ptr<engine::Material> managed[] = {
+        placed->levelAtlas,    placed->levelAtlasColored, placed->extraAtlas,   placed->itemCoin,
+        placed->itemDiscoball, placed->character,         placed->particleCoin, placed->particleExplo};
+    for (const auto& m : managed) {
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(m->mainTexture(), nullptr) << m->name();
+        EXPECT_FALSE(m->mainTexture()->path().ends_with("-low")) << m->name() << " on tier 3";
     }
-    EXPECT_EQ(placed->levelAtlas, engine::Resources::load<engine::Material>("Materials/Quality/LevelAtlas"))
-        << "the shared material itself, so every room drawn with it changes";
+    // The templates a round and the menu really draw with a texture: debris and shards take the
+    // room atlas, the coin showers the coin sheet. Each must draw with the very material the
+    // switch changes, or a low tier would show them at a different quality from the rest.
+    struct Live {
+        const char* templatePath;
+        const std::shared_ptr<engine::Material>* expected;
+    };
+    const Live live[] = {
+        {"Breaks/breakGeneric0", &placed->levelAtlas},
+        {"Breaks/breakGeneric1", &placed->levelAtlas},
+        {"Breaks/breakGeneric2", &placed->levelAtlas},
+        {"Effects/DeathParticles/Particles", &placed->levelAtlas},
+        {"T3D/CoinRain", &placed->particleCoin},
+        {"T3D/CoinExplosion", &placed->particleCoin},
+    };
+    for (const Live& l : live) {
+        const auto drawn = engine::Template::load(l.templatePath);
+        ASSERT_NE(drawn, nullptr) << l.templatePath;
+        std::shared_ptr<engine::Material> material;
+        if (const auto* renderer = drawn->component<engine::MeshRenderer>())
+            material = renderer->sharedMaterial();
+        if (const auto* particles = drawn->component<engine::ParticleSystem>())
+            material = particles->material();
+        EXPECT_EQ(material, *l.expected) << l.templatePath;
+    }
 }
 
 } // namespace
