@@ -51,7 +51,10 @@ void CollectableCoinExploder::spill() const {
         const engine::vec3 direction =
             engine::angleAxis(degrees, engine::vec3{0, 1, 0}) * engine::vec3{0, 0, 1};
         const engine::vec3 offset = direction * engine::Random::range(0.1f, 1.0f);
-        engine::Object* coin = PropBreakPool::borrowCoin(centre + offset, engine::quat{1, 0, 0, 0});
+        // A plain borrow: the piece keeps its layer and gravity (a coin's own, the coin layer with
+        // gravity on, from its template or its last loan).
+        engine::Object* coin =
+            PropBreakPool::borrow(PropBreakPool::COINBREAK, centre + offset, engine::quat{1, 0, 0, 0});
         if (!coin) continue;
         if (auto* body = coin->getComponent<engine::Rigidbody>())
             body->addExplosionForce(BurstForce, centre, BurstRadius, BurstUpwardModifier,
