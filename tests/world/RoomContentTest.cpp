@@ -1,6 +1,7 @@
 // What the shipped rooms hold: enough of every prop kind a break-props mission counts for a
 // player who hunts for it, and layouts that change from one visit to the next.
 #include "WorldFixture.h"
+#include "core/loading/PrefabLoader.h"
 #include "core/loading/PrefabTransform.h"
 #include "progression/missions/MissionKinds.h"
 #include "world/props/PropLayeringObject.h"
@@ -114,5 +115,24 @@ TEST_F(RoomContentTest, EveryPlaceholderPutsItsPropOnTheTemplatesOwnLayer) {
                     << room->name() << ": " << spot->object().name() << " (" << spot->prefabLink->name()
                     << ")";
             }
+    EXPECT_GT(placeholders, 1000);
+}
+
+TEST_F(RoomContentTest, EveryPlaceholderIsListedByALoaderOfItsRoom) {
+    // A loader makes only the placeholders it lists: one that is placed but left off every list
+    // is silently never made.
+    int placeholders = 0;
+    for (const char* folder : {"NewRoomLoaderFolder", "TutorialLoaders"})
+        for (const auto& room : engine::Resources::loadAll<engine::Template>(folder)) {
+            std::set<const PrefabTransform*> listed;
+            for (const PrefabLoader* loader : room->root().getComponentsInChildren<PrefabLoader>(true))
+                for (const auto& spot : loader->prefabData)
+                    listed.insert(spot.get());
+            for (const PrefabTransform* spot : room->root().getComponentsInChildren<PrefabTransform>(true)) {
+                ++placeholders;
+                EXPECT_TRUE(listed.contains(spot))
+                    << room->name() << ": " << spot->object().name() << " is listed by no loader";
+            }
+        }
     EXPECT_GT(placeholders, 1000);
 }

@@ -25,7 +25,6 @@ public:
     void describe(engine::Fields& f) override { f.add("m_aliveTime", m_aliveTime); }
     void start() override;
     void update() override;
-    float dieTime() const { return m_dieTime; }
 
 private:
     float m_dieTime = 0; // game time of death, seconds

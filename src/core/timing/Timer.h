@@ -22,7 +22,6 @@ public:
     /// Arms the timer: the callback list becomes `_eventListener` alone. A paused timer stays
     /// paused and waits for `resume`.
     void setTimer(float _timerWait, Callback _eventListener, bool _autoLoop);
-    void addTimerReachedZero(Callback callback) { timerReachedZero.push_back(std::move(callback)); }
     /// Ends the wait now and runs the callbacks.
     void immediateFinish();
     void forceImmediateFinish();

@@ -49,7 +49,17 @@ MeshRenderer* EffectMesh::renderer() const {
     return m_renderer.get();
 }
 
-void EffectMesh::attach(Object& object, const std::shared_ptr<Material>& material) {
+std::shared_ptr<Material> EffectMesh::material() const {
+    if (const MeshRenderer* r = renderer()) return r->sharedMaterial();
+    return m_material;
+}
+
+void EffectMesh::setMaterial(std::shared_ptr<Material> material) {
+    m_material = material;
+    if (MeshRenderer* r = renderer()) r->setSharedMaterial(std::move(material));
+}
+
+void EffectMesh::attach(Object& object) {
     MeshRenderer* r = m_renderer.get();
     if (!r) {
         r = object.addComponent<MeshRenderer>();
@@ -57,7 +67,7 @@ void EffectMesh::attach(Object& object, const std::shared_ptr<Material>& materia
         m_added = true;
     }
     r->setMesh(m_mesh);
-    if (material) r->setSharedMaterial(material);
+    if (m_material) r->setSharedMaterial(m_material);
 }
 
 void EffectMesh::detach() {

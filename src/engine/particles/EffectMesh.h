@@ -68,9 +68,16 @@ public:
     MeshRenderer* renderer() const;
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
 
-    /// Finds the renderer, or adds one to `object`, and gives it this mesh; `material`, when
-    /// set, becomes its shared material.
-    void attach(Object& object, const std::shared_ptr<Material>& material);
+    /// The material drawn with: the renderer's shared one once there is a renderer, else the
+    /// one content chose (listed by the owner's `describe` through `materialField`).
+    std::shared_ptr<Material> material() const;
+    /// Kept for `attach`, and handed to the renderer at once when there is one.
+    void setMaterial(std::shared_ptr<Material> material);
+    std::shared_ptr<Material>& materialField() { return m_material; }
+
+    /// Finds the renderer, or adds one to `object`, and gives it this mesh; the chosen material,
+    /// when set, becomes its shared material.
+    void attach(Object& object);
     /// Removes the renderer again if `attach` added it.
     void detach();
 
@@ -82,6 +89,7 @@ public:
 private:
     Ref<MeshRenderer> m_renderer;
     std::shared_ptr<Mesh> m_mesh;
+    std::shared_ptr<Material> m_material;
     bool m_added = false;
 };
 

@@ -102,11 +102,11 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::describe(Fields& f) {
     m_settings.describe(f);
-    f.add("mesh", m_mesh).add("material", m_material).add("renderer", m_output.rendererField());
+    f.add("mesh", m_mesh).add("material", m_output.materialField()).add("renderer", m_output.rendererField());
 }
 
 void ParticleSystem::awake() {
-    m_output.attach(object(), m_material);
+    m_output.attach(object());
 }
 
 void ParticleSystem::onEnable() {
@@ -218,18 +218,6 @@ bool ParticleSystem::isAlive(bool withChildren) const {
 void ParticleSystem::setTime(float seconds) {
     m_time = std::clamp(seconds, 0.0f, std::max(m_settings.duration, ShortestCycleSeconds));
     m_rateCarry = 0;
-}
-
-// ---- drawing settings ---------------------------------------------------------------------------
-
-std::shared_ptr<Material> ParticleSystem::material() const {
-    if (const MeshRenderer* r = m_output.renderer()) return r->sharedMaterial();
-    return m_material;
-}
-
-void ParticleSystem::setMaterial(std::shared_ptr<Material> material) {
-    m_material = material;
-    if (MeshRenderer* r = m_output.renderer()) r->setSharedMaterial(std::move(material));
 }
 
 // ---- simulation ---------------------------------------------------------------------------------

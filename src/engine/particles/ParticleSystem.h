@@ -74,8 +74,8 @@ public:
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
     void setMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     /// The material particles are drawn with: the renderer's shared material.
-    std::shared_ptr<Material> material() const;
-    void setMaterial(std::shared_ptr<Material> material);
+    std::shared_ptr<Material> material() const { return m_output.material(); }
+    void setMaterial(std::shared_ptr<Material> material) { m_output.setMaterial(std::move(material)); }
     /// The renderer that draws the particles (added when the object wakes, unless content names
     /// one); nullptr before that.
     MeshRenderer* renderer() const { return m_output.renderer(); }
@@ -129,7 +129,6 @@ private:
 
     ParticleSettings m_settings;
     std::shared_ptr<Mesh> m_mesh;
-    std::shared_ptr<Material> m_material; // content's choice, handed to the renderer at wake
     EffectMesh m_output;
 
     std::vector<Particle> m_particles;

@@ -29,11 +29,13 @@ TrailRenderer::~TrailRenderer() {
 void TrailRenderer::describe(Fields& f) {
     f.add("time", m_time).add("minVertexDistance", m_minVertexDistance).add("width", m_width);
     f.add("widthOverLength", m_widthOverLength).add("colorOverLength", m_colorOverLength);
-    f.add("emitting", m_emitting).add("material", m_material).add("renderer", m_output.rendererField());
+    f.add("emitting", m_emitting)
+        .add("material", m_output.materialField())
+        .add("renderer", m_output.rendererField());
 }
 
 void TrailRenderer::awake() {
-    m_output.attach(object(), m_material);
+    m_output.attach(object());
 }
 
 void TrailRenderer::onEnable() {
@@ -64,16 +66,6 @@ void TrailRenderer::clear() {
 int TrailRenderer::pointCount() const {
     const bool head = m_emitting && !m_points.empty() && m_points.back().position != transform().position();
     return static_cast<int>(m_points.size()) + (head ? 1 : 0);
-}
-
-std::shared_ptr<Material> TrailRenderer::material() const {
-    if (const MeshRenderer* r = m_output.renderer()) return r->sharedMaterial();
-    return m_material;
-}
-
-void TrailRenderer::setMaterial(std::shared_ptr<Material> material) {
-    m_material = material;
-    if (MeshRenderer* r = m_output.renderer()) r->setSharedMaterial(std::move(material));
 }
 
 void TrailRenderer::advance() {

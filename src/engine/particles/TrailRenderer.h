@@ -47,8 +47,8 @@ public:
     /// Points of the path held now, the end following the object included.
     int pointCount() const;
 
-    std::shared_ptr<Material> material() const;
-    void setMaterial(std::shared_ptr<Material> material);
+    std::shared_ptr<Material> material() const { return m_output.material(); }
+    void setMaterial(std::shared_ptr<Material> material) { m_output.setMaterial(std::move(material)); }
     MeshRenderer* renderer() const { return m_output.renderer(); }
 
     void describe(Fields& f) override;
@@ -77,7 +77,6 @@ private:
     LifeCurve m_widthOverLength;
     Gradient m_colorOverLength;
     bool m_emitting = true;
-    std::shared_ptr<Material> m_material;
     EffectMesh m_output;
 
     std::vector<Point> m_points; // oldest first

@@ -58,34 +58,57 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
-struct RayHits final : btCollisionWorld::RayResultCallback {
-    RayHits(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to, bool all)
-        : scene(scene), filter(filter), from(from), to(to), all(all) {}
+/// A reported hit normal in world axes: Bullet gives it in the hit object's axes unless it says
+/// otherwise.
+vec3 worldNormal(const btCollisionObject& hitObject, const btVector3& normal, bool normalInWorld) {
+    return toVec3(normalInWorld ? normal : hitObject.getWorldTransform().getBasis() * normal);
+}
+
+/// The hit of a ray from `from` to `to` that Bullet reports, on collider `c`.
+RaycastHit rayHit(Collider* c, const btCollisionWorld::LocalRayResult& r, bool normalInWorld, vec3 from,
+                  vec3 to) {
+    const float fraction = float(r.m_hitFraction);
+    return makeHit(c, glm::mix(from, to, fraction),
+                   worldNormal(*r.m_collisionObject, r.m_hitNormalLocal, normalInWorld),
+                   fraction * glm::length(to - from));
+}
+
+/// What both ray callbacks share: the filter, and each hit made into a `RaycastHit`; `take`
+/// keeps it and answers Bullet with the fraction of the ray still to search.
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    RayCollector(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to)
+        : scene(scene), filter(filter), from(from), to(to) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.object(proxy); }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) final {
         Collider* c = scene.colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const float length = glm::length(to - from);
-        RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n),
-                                 float(r.m_hitFraction) * length);
+        const RaycastHit hit = rayHit(c, r, normalInWorld, from, to);
         m_collisionObject = r.m_collisionObject;
+        return take(hit, r.m_hitFraction);
+    }
+    virtual btScalar take(const RaycastHit& hit, btScalar fraction) = 0;
+
+    const PhysicsScene& scene;
+    Filter filter;
+    vec3 from, to;
+};
+
+struct RayHits final : RayCollector {
+    RayHits(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to, bool all)
+        : RayCollector(scene, filter, from, to), all(all) {}
+
+    btScalar take(const RaycastHit& hit, btScalar fraction) override {
         if (all) {
             hits.push_back(hit);
             return m_closestHitFraction;
         }
         closest = hit; // no vector: the nearest-hit ray is asked every frame per finger
-        m_closestHitFraction = r.m_hitFraction;
-        return r.m_hitFraction;
+        m_closestHitFraction = fraction;
+        return fraction;
     }
 
-    const PhysicsScene& scene;
-    Filter filter;
-    vec3 from, to;
     bool all;
     std::vector<RaycastHit> hits;      // every hit, when `all`
     std::optional<RaycastHit> closest; // otherwise the nearest so far
@@ -93,22 +116,11 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
 
 /// Every hit into a caller's buffer, kept sorted nearest first; when the buffer is full a nearer
 /// hit pushes the farthest out.
-struct RayInto final : btCollisionWorld::RayResultCallback {
+struct RayInto final : RayCollector {
     RayInto(const PhysicsScene& scene, Filter filter, vec3 from, vec3 to, std::span<RaycastHit> results)
-        : scene(scene), filter(filter), from(from), to(to), results(results) {}
+        : RayCollector(scene, filter, from, to), results(results) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.object(proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        Collider* c = scene.colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
-        if (!filter.collider(c)) return m_closestHitFraction;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const float length = glm::length(to - from);
-        const RaycastHit hit = makeHit(c, glm::mix(from, to, float(r.m_hitFraction)), toVec3(n),
-                                       float(r.m_hitFraction) * length);
-        m_collisionObject = r.m_collisionObject;
+    btScalar take(const RaycastHit& hit, btScalar) override {
         const size_t capacity = results.size();
         size_t place = static_cast<size_t>(count);
         // Behind equal distances, so hits at the same distance keep the order they came in.
@@ -123,9 +135,6 @@ struct RayInto final : btCollisionWorld::RayResultCallback {
         return m_closestHitFraction;
     }
 
-    const PhysicsScene& scene;
-    Filter filter;
-    vec3 from, to;
     std::span<RaycastHit> results;
     int count = 0;
 };
@@ -140,11 +149,11 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
         Collider* c = scene.colliderOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
         if (!filter.collider(c)) return m_closestHitFraction;
         if (std::find(skip.begin(), skip.end(), c) != skip.end()) return m_closestHitFraction;
-        const btVector3 n = normalInWorld
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Bullet reports the hit point in world space, whatever the field's name says.
-        RaycastHit hit = makeHit(c, toVec3(r.m_hitPointLocal), toVec3(n), float(r.m_hitFraction) * length);
+        const RaycastHit hit =
+            makeHit(c, toVec3(r.m_hitPointLocal),
+                    worldNormal(*r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld),
+                    float(r.m_hitFraction) * length);
         if (all) {
             // One hit per collider: the first time it is met.
             auto same =

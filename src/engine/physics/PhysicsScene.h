@@ -1,6 +1,6 @@
 /// The inside of the physics world, for the physics sources only (game code never includes it):
 /// Bullet's world, the actors that stand for bodies and colliders in it, the global settings and
-/// the conversions between the engine's maths and Bullet's.
+/// the conversions between the engine's maths and Bullet's (`PhysicsPoses.h`).
 ///
 /// Structure changes (enabling, disabling, reshaping) are queued and applied by `sync`, which
 /// every step, query and body call runs first, so the scene is always seen as it is now.
@@ -9,10 +9,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsPoses.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <array>
-#include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <vector>
 
@@ -22,35 +22,6 @@ class CharacterController;
 } // namespace engine
 
 namespace engine::physics {
-
-inline btVector3 toBt(vec3 v) {
-    return {v.x, v.y, v.z};
-}
-inline vec3 toVec3(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-inline btQuaternion toBt(quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-inline quat toQuat(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
-inline btTransform toBt(vec3 position, quat rotation) {
-    return btTransform(toBt(rotation), toBt(position));
-}
-
-/// The shortest rotation that turns unit vector `from` onto unit vector `to`.
-inline quat rotationBetween(vec3 from, vec3 to) {
-    const float d = glm::dot(from, to);
-    if (d > 0.999999f) return quat(1, 0, 0, 0);
-    if (d < -0.999999f) {
-        vec3 axis = glm::cross(vec3(1, 0, 0), from);
-        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(vec3(0, 1, 0), from);
-        return glm::angleAxis(Pi, glm::normalize(axis));
-    }
-    const vec3 c = glm::cross(from, to);
-    return glm::normalize(quat(1 + d, c.x, c.y, c.z));
-}
 
 /// Settings of `Physics`, kept while no world exists.
 struct Settings {
@@ -71,12 +42,6 @@ enum class ActorKind : uint8_t {
     Static,     // a solid collider without a body
     Trigger,    // a trigger collider, riding on the pose of its body when it has one
     Controller, // a character controller's capsule
-};
-
-struct Pose {
-    vec3 position{0};
-    quat rotation{1, 0, 0, 0};
-    friend bool operator==(const Pose&, const Pose&) = default;
 };
 
 /// One Bullet collision object and what it stands for.
@@ -178,6 +143,8 @@ private:
     void afterStep();
     void deliverContacts();
     void sortBodies();
+    /// The length of the steps being taken, or the fixed step before the first.
+    float stepSeconds() const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;

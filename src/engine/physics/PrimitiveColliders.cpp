@@ -19,12 +19,19 @@ float largest(vec3 v) {
 
 } // namespace
 
-// ---- box ----------------------------------------------------------------------------------------
+// ---- the shared centre ---------------------------------------------------------------------------
 
-void BoxCollider::setCenter(vec3 center) {
+void PrimitiveCollider::setCenter(vec3 center) {
     m_center = center;
     shapeChanged();
 }
+
+void PrimitiveCollider::describe(Fields& fields) {
+    Collider::describe(fields);
+    fields.add("center", m_center);
+}
+
+// ---- box ----------------------------------------------------------------------------------------
 
 void BoxCollider::setSize(vec3 size) {
     m_size = glm::abs(size);
@@ -32,8 +39,7 @@ void BoxCollider::setSize(vec3 size) {
 }
 
 void BoxCollider::describe(Fields& fields) {
-    Collider::describe(fields);
-    fields.add("center", m_center);
+    PrimitiveCollider::describe(fields);
     fields.add("size", m_size);
 }
 
@@ -43,17 +49,12 @@ Collider::Shape BoxCollider::makeShape(vec3 scale, bool) const {
     box->setMargin(std::min(DefaultMargin, std::min({half.x, half.y, half.z}) * 0.2f));
     Shape shape;
     shape.shape = std::move(box);
-    shape.offset = m_center * scale;
+    shape.offset = offset(scale);
     shape.volume = 8 * half.x * half.y * half.z;
     return shape;
 }
 
 // ---- sphere -------------------------------------------------------------------------------------
-
-void SphereCollider::setCenter(vec3 center) {
-    m_center = center;
-    shapeChanged();
-}
 
 void SphereCollider::setRadius(float radius) {
     m_radius = std::abs(radius);
@@ -61,8 +62,7 @@ void SphereCollider::setRadius(float radius) {
 }
 
 void SphereCollider::describe(Fields& fields) {
-    Collider::describe(fields);
-    fields.add("center", m_center);
+    PrimitiveCollider::describe(fields);
     fields.add("radius", m_radius);
 }
 
@@ -70,17 +70,12 @@ Collider::Shape SphereCollider::makeShape(vec3 scale, bool) const {
     const float r = std::max(m_radius * largest(glm::abs(scale)), 1e-4f);
     Shape shape;
     shape.shape = std::make_unique<btSphereShape>(r);
-    shape.offset = m_center * scale;
+    shape.offset = offset(scale);
     shape.volume = 4.0f / 3.0f * Pi * r * r * r;
     return shape;
 }
 
 // ---- capsule ------------------------------------------------------------------------------------
-
-void CapsuleCollider::setCenter(vec3 center) {
-    m_center = center;
-    shapeChanged();
-}
 
 void CapsuleCollider::setRadius(float radius) {
     m_radius = std::abs(radius);
@@ -98,8 +93,7 @@ void CapsuleCollider::setDirection(Axis axis) {
 }
 
 void CapsuleCollider::describe(Fields& fields) {
-    Collider::describe(fields);
-    fields.add("center", m_center);
+    PrimitiveCollider::describe(fields);
     fields.add("radius", m_radius);
     fields.add("height", m_height);
     fields.add("direction", m_direction);
@@ -124,7 +118,7 @@ Collider::Shape CapsuleCollider::makeShape(vec3 scale, bool) const {
         shape.shape = std::make_unique<btCapsuleShapeZ>(r, core);
         break;
     }
-    shape.offset = m_center * scale;
+    shape.offset = offset(scale);
     shape.volume = Pi * r * r * core + 4.0f / 3.0f * Pi * r * r * r;
     return shape;
 }

@@ -6,10 +6,24 @@
 
 namespace engine {
 
-class BoxCollider : public Collider {
+/// What the three share: the shape's middle at `center`, in the object's local space.
+class PrimitiveCollider : public Collider {
 public:
     vec3 center() const { return m_center; }
     void setCenter(vec3 center);
+
+    void describe(Fields& fields) override;
+
+protected:
+    /// The centre in world units along the object's axes, for an object of world `scale`.
+    vec3 offset(vec3 scale) const { return m_center * scale; }
+
+private:
+    vec3 m_center{0};
+};
+
+class BoxCollider : public PrimitiveCollider {
+public:
     /// Full edge lengths in local units.
     vec3 size() const { return m_size; }
     void setSize(vec3 size);
@@ -20,14 +34,11 @@ protected:
     Shape makeShape(vec3 scale, bool forBody) const override;
 
 private:
-    vec3 m_center{0};
     vec3 m_size{1};
 };
 
-class SphereCollider : public Collider {
+class SphereCollider : public PrimitiveCollider {
 public:
-    vec3 center() const { return m_center; }
-    void setCenter(vec3 center);
     /// Scaled by the largest of the object's scale factors.
     float radius() const { return m_radius; }
     void setRadius(float radius);
@@ -38,17 +49,14 @@ protected:
     Shape makeShape(vec3 scale, bool forBody) const override;
 
 private:
-    vec3 m_center{0};
     float m_radius = 0.5f;
 };
 
 /// A cylinder with half-sphere ends along one local axis.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public PrimitiveCollider {
 public:
     enum class Axis { X, Y, Z };
 
-    vec3 center() const { return m_center; }
-    void setCenter(vec3 center);
     float radius() const { return m_radius; }
     void setRadius(float radius);
     /// From the top of one end to the bottom of the other; never less than twice the radius.
@@ -63,7 +71,6 @@ protected:
     Shape makeShape(vec3 scale, bool forBody) const override;
 
 private:
-    vec3 m_center{0};
     float m_radius = 0.5f;
     float m_height = 2;
     Axis m_direction = Axis::Y;

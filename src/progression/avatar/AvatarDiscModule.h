@@ -8,8 +8,6 @@ class AvatarDiscModule : public AbstractModule {
 public:
     void handleEvent(const PEventObject& thisEvent) override;
 
-    bool isExpectingFanfare() const { return expectingFanfare; }
-
 private:
     bool expectingFanfare = false; // nothing reads it
 };

@@ -33,8 +33,6 @@ public:
     engine::vec3 convertKelvaneToWorld(engine::vec3 position) const;
 
     engine::Object* avatarObject() const { return avatar.get(); }
-    bool isIdle() const { return idle; }
-    const std::string& currentIdle() const { return currentIdleAnimation; }
 
     void awake() override;
     void update() override;

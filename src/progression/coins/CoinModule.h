@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/modules/AbstractModule.h"
+#include "core/persistence/Constants.h"
 #include "engine/base/Maths.h"
 #include "engine/scene/Ref.h"
 #include "toolkit/strings/T2DString.h"
@@ -20,8 +21,8 @@ public:
     /// A spend recorded by ActivateWeapon and charged at the next round start.
     static inline int spentMoney = 0;
     /// Round coins from this many on ask the fanfare for its coin level.
-    static constexpr int RichRoundCoins = 125;
-    static constexpr int CoinFanfareLevel = 3;
+    static constexpr int RichRoundCoins = Constants::RICH_VALUE;
+    static constexpr int CoinFanfareLevel = Constants::FANFARE_INT_COINS;
 
     /// True when the balance, less any pending spend, covers `_price`.
     static bool checkBalance(int _price);
@@ -44,8 +45,6 @@ public:
     engine::Routine fanfareOut();
 
     int roundCoins() const { return currentGameCoins; }
-    T2DString* counterText() const { return gameCoinText.get(); }
-    T2DString* resultText() const { return resultCoinUIText.get(); }
 
 private:
     void receive(const CoinPEventObject& _coins);

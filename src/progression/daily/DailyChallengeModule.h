@@ -74,7 +74,6 @@ public:
 
     const std::string& word() const { return currentWord; }
     int collectedCount() const { return collectedLetterCount; }
-    const engine::DateTime& challengeStart() const { return currentChallenge; }
 
 private:
     void dispatchLetterCollected();

@@ -39,7 +39,6 @@ public:
     /// A tap on the box: it shakes, then breaks a little, opens, or closes the view.
     void UI_GiftTap();
 
-    int tapsLeft() const { return giftHP; }
     bool isOpened() const { return opened; }
 
     void describe(engine::Fields& f) override;

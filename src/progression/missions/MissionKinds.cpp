@@ -37,6 +37,14 @@ std::optional<int> field(std::string_view _serializedData, size_t _index) {
     return MissionTracker::parseNumber(parts[_index]);
 }
 
+/// The common head, then a kind's own fields, each after a "!": what `field` reads back.
+std::string withFields(const MissionTracker& _tracker, std::initializer_list<int> _fields) {
+    std::string text = MissionTracker::defaultSerializer(_tracker);
+    for (const int value : _fields)
+        text += fmt::format("{}{}", MissionTracker::SERIALIZATION_SEPARATOR, value);
+    return text;
+}
+
 /// The common head read back, as the kind T.
 template <class T> std::shared_ptr<T> readHead(MissionRuleType _type, std::string_view _serializedData) {
     return std::static_pointer_cast<T>(MissionTracker::defaultDeserializer(_type, _serializedData));
@@ -229,8 +237,7 @@ void CollectPowerupsMission::trackEvent(PowerUpItem* powerup) {
 
 std::string CollectPowerupsMission::serialize(const MissionTracker& _mission) {
     const auto& self = static_cast<const CollectPowerupsMission&>(_mission);
-    return fmt::format("{0}{1}{2}{1}{3}", defaultSerializer(self), SERIALIZATION_SEPARATOR,
-                       self.isTargetSpecific ? 1 : 0, static_cast<int>(self.targetType));
+    return withFields(self, {self.isTargetSpecific ? 1 : 0, static_cast<int>(self.targetType)});
 }
 
 std::shared_ptr<MissionTracker> CollectPowerupsMission::deserialize(std::string_view _serializedData) {
@@ -287,8 +294,7 @@ void BreakPropsMission::trackEvent(BaseProp* prop) {
 
 std::string BreakPropsMission::serialize(const MissionTracker& _mission) {
     const auto& self = static_cast<const BreakPropsMission&>(_mission);
-    return fmt::format("{}{}{}", defaultSerializer(self), SERIALIZATION_SEPARATOR,
-                       static_cast<int>(self.targetType));
+    return withFields(self, {static_cast<int>(self.targetType)});
 }
 
 std::shared_ptr<MissionTracker> BreakPropsMission::deserialize(std::string_view _serializedData) {
@@ -333,8 +339,7 @@ void PlayWithWeaponMission::trackEvent() {
 
 std::string PlayWithWeaponMission::serialize(const MissionTracker& _mission) {
     const auto& self = static_cast<const PlayWithWeaponMission&>(_mission);
-    return fmt::format("{}{}{}", defaultSerializer(self), SERIALIZATION_SEPARATOR,
-                       static_cast<int>(self.targetType));
+    return withFields(self, {static_cast<int>(self.targetType)});
 }
 
 std::shared_ptr<MissionTracker> PlayWithWeaponMission::deserialize(std::string_view _serializedData) {
@@ -431,8 +436,7 @@ void UseBoostMission::trackEvent(std::span<const BoostType> activeBoosts) {
 
 std::string UseBoostMission::serialize(const MissionTracker& _mission) {
     const auto& self = static_cast<const UseBoostMission&>(_mission);
-    return fmt::format("{0}{1}{2}{1}{3}", defaultSerializer(self), SERIALIZATION_SEPARATOR,
-                       self.isTargetSpecific ? 1 : 0, static_cast<int>(self.targetType));
+    return withFields(self, {self.isTargetSpecific ? 1 : 0, static_cast<int>(self.targetType)});
 }
 
 std::shared_ptr<MissionTracker> UseBoostMission::deserialize(std::string_view _serializedData) {

@@ -50,10 +50,8 @@ public:
 
     static MissionSet* instanceObject() { return s_instanceObject.get(); }
     static bool isInitialized() { return s_isInitialized; }
-    static void setInitialized(bool _value) { s_isInitialized = _value; }
     /// Every mission of the current set is done (as last evaluated).
     static bool isCompleted() { return s_isCompleted; }
-    static void setCompleted(bool _value) { s_isCompleted = _value; }
     /// A mission completed since the last `markAsRead`; nothing reads it.
     static bool hasProgressedDuringGame() { return s_hasProgressedDuringGame; }
 

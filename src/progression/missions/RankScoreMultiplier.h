@@ -15,7 +15,6 @@ public:
 
     /// 1..30 once loaded; 0 until the first `load`.
     static int multiplier() { return s_multiplier; }
-    static void setMultiplier(int _multiplier) { s_multiplier = _multiplier; }
 
     /// Recomputes the multiplier from "SetsCompleted" and raises `multiplierUpdatedEvent`. A
     /// damaged store with a negative count still gives rank 1.

@@ -64,8 +64,6 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    bool isInStarMode() const { return starModeIsActive; }
-
 private:
     static void ensureList();
     /// The character mesh of an outfit; none for an outfit without one.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/modules/AbstractModule.h"
+#include "core/persistence/Constants.h"
 #include "engine/scene/Ref.h"
 #include "toolkit/strings/T2DString.h"
 
@@ -14,7 +15,7 @@ public:
     /// Seconds added to the round per level of the time upgrade.
     static constexpr int TIME_ADDITION_PER_LEVEL = 3;
     static constexpr int BaseRoundSeconds = 60;
-    static constexpr int ExtraTimeBoostSeconds = 5;
+    static constexpr int ExtraTimeBoostSeconds = Constants::BOOST_TIME_ADDITION;
 
     /// The clock's whole seconds left, rounded up; written when the shown second drops.
     static inline int timeLeft = 0;
@@ -33,9 +34,6 @@ public:
     // Read by tests and the drive tool's view of a round.
     float secondsLeft() const { return timer; }
     bool isPaused() const { return paused; }
-    bool isAsleep() const { return sleep; }
-    bool hasEnded() const { return ended; }
-    T2DString* timeText() const { return uiText.get(); }
 
 private:
     engine::Routine countdown();

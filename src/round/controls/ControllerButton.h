@@ -52,7 +52,6 @@ public:
     void startAttention();
     void stopAttention() { removeVisual(); }
 
-    bool heldDown() const { return m_heldDown; }
     bool locked() const { return isLocked; }
     int spriteId() const { return m_joystickButtonId; }
 

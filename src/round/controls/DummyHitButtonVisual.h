@@ -34,7 +34,6 @@ public:
     /// Shrinks the picture away over 0.2 s, then removes it.
     void stopAttenttionAndDestroy();
     void onTweenOutComplete();
-    bool isAttending() const { return static_cast<bool>(m_attention); }
 
 private:
     void place();

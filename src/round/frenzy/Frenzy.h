@@ -6,6 +6,7 @@
 /// not feed it: only the disco pickup starts a frenzy.
 #pragma once
 
+#include "core/persistence/Constants.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -14,8 +15,9 @@ class Timer;
 
 class Frenzy : public engine::Component {
 public:
-    static constexpr float BASE_DURATION = 8;               // seconds
-    static constexpr float EXTRA_DURATION_PER_LEVEL = 0.5f; // seconds per "PowDisco" level
+    static constexpr float BASE_DURATION = Constants::FRENZY_DURATION; // seconds
+    // seconds per "PowDisco" level, the same for every timed upgrade
+    static constexpr float EXTRA_DURATION_PER_LEVEL = Constants::UPGRADE_EXTRA_DURATION_PER_LEVEL;
     static constexpr int frenzyMaxAdditionPerFrenzyNumber = 2000;
 
     /// The build-up fraction after every change.

@@ -1,10 +1,11 @@
 #include "round/pickups/CollectableItem.h"
 
 #include "core/controller/Kelvane.h"
+#include "core/persistence/Constants.h"
 #include "toolkit/facade3d/T3D.h"
 
 namespace {
-constexpr int AnnouncementPriority = 3;
+constexpr int AnnouncementPriority = Constants::EFFECT_PRIORITY_POWERUP;
 constexpr float SparkleLift = 4; // units above the pickup
 } // namespace
 

@@ -17,7 +17,6 @@ public:
     /// before its object goes at the end of the frame, pays only once per appearance (a pooled
     /// coin appears again each time it is lent out).
     void collectOnce(engine::Object& _collector);
-    bool isCollected() const { return m_collected; }
 
     /// Picked up by the collector on `_collector`: raises `collectedEvent`.
     virtual void collect(engine::Object& _collector);

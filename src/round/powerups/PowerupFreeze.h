@@ -3,6 +3,7 @@
 /// over at full length. It ends at game over and when the round is left.
 #pragma once
 
+#include "core/persistence/Constants.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -10,8 +11,9 @@ class Timer;
 
 class PowerupFreeze : public engine::Component {
 public:
-    static constexpr float BASE_DURATION = 3;               // seconds
-    static constexpr float EXTRA_DURATION_PER_LEVEL = 0.5f; // seconds per "PowFreeze" level
+    static constexpr float BASE_DURATION = 3; // seconds
+    // seconds per "PowFreeze" level, the same for every timed upgrade
+    static constexpr float EXTRA_DURATION_PER_LEVEL = Constants::UPGRADE_EXTRA_DURATION_PER_LEVEL;
 
     /// Each time the freeze starts, also when started again while running.
     static inline engine::Signal<> FreezeTimeStarted;

@@ -15,7 +15,6 @@ public:
         : m_template(std::move(_object)) {}
     /// The pickup at the position, upright; nullptr when the template is missing.
     engine::Object* getObject(engine::vec3 _position, engine::quat rotation) override;
-    const std::shared_ptr<engine::Template>& getTemplate() const { return m_template; }
 
 private:
     std::shared_ptr<engine::Template> m_template;

@@ -1,6 +1,7 @@
 #include "round/powerups/PowerupSpeed.h"
 
 #include "core/controller/Kelvane.h"
+#include "core/persistence/Constants.h"
 #include "core/persistence/DataKeys.h"
 #include "core/persistence/SaveManager.h"
 #include "core/timing/Timer.h"
@@ -9,7 +10,7 @@
 #include "round/powerups/UpgradeLevel.h"
 
 namespace {
-constexpr int AnnouncementPriority = 3;
+constexpr int AnnouncementPriority = Constants::EFFECT_PRIORITY_POWERUP;
 }
 
 void PowerupSpeed::StartPowerUp() {

@@ -3,6 +3,7 @@
 /// its clock; game over and leaving the round end it.
 #pragma once
 
+#include "core/persistence/Constants.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -10,8 +11,9 @@ class Timer;
 
 class PowerupSpeed : public engine::Component {
 public:
-    static constexpr float BASE_DURATION = 5;               // seconds
-    static constexpr float EXTRA_DURATION_PER_LEVEL = 0.5f; // seconds per "PowSpeed" level
+    static constexpr float BASE_DURATION = 5; // seconds
+    // seconds per "PowSpeed" level, the same for every timed upgrade
+    static constexpr float EXTRA_DURATION_PER_LEVEL = Constants::UPGRADE_EXTRA_DURATION_PER_LEVEL;
 
     static inline engine::Signal<> BonusSpeedStarted;
     static inline engine::Signal<> BonusSpeedEnded;

@@ -1,6 +1,7 @@
 #include "round/scoring/GameScores.h"
 
 #include "core/controller/Kelvane.h"
+#include "core/persistence/Constants.h"
 #include "progression/missions/RankScoreMultiplier.h"
 #include "round/frenzy/Frenzy.h"
 #include "round/game/GameModule.h"
@@ -16,8 +17,8 @@ constexpr int EpicValue = 1000; // prop values above it show in the Epic band
 constexpr int GoldValue = 500;
 constexpr int MegaComboPoints = 4000;
 constexpr int EpicComboPoints = 10000;
-constexpr int ComboPriority = 2;
-constexpr int BonusPriority = 3;
+constexpr int ComboPriority = Constants::EFFECT_PRIORITY_COMBO;
+constexpr int BonusPriority = Constants::EFFECT_PRIORITY_POWERUP;
 constexpr float EndlessScoreFactor = 0.01f;
 
 EffectTextStyle styleFor(FontColor colour) {

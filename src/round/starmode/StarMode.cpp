@@ -1,13 +1,14 @@
 #include "round/starmode/StarMode.h"
 
 #include "core/controller/Kelvane.h"
+#include "core/persistence/Constants.h"
 #include "core/timing/Timer.h"
 #include "round/game/GameModule.h"
 #include "round/powerups/PowerupFreeze.h"
 #include "toolkit/facade3d/T3D.h"
 
 namespace {
-constexpr int AnnouncementPriority = 3;
+constexpr int AnnouncementPriority = Constants::EFFECT_PRIORITY_POWERUP;
 }
 
 void StarMode::StartPowerUp() {

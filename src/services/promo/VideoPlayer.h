@@ -29,7 +29,6 @@ public:
     /// Ends playing and lets go of the file and the texture.
     void stop();
 
-    bool isPrepared() const { return m_decoder != nullptr; }
     bool isPlaying() const { return m_playing; }
     /// Seconds; 0 until prepared.
     double length() const { return m_decoder ? m_decoder->length() : 0; }

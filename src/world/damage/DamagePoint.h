@@ -63,7 +63,6 @@ public:
 
     /// The sound sent as EffectAudio when the volume hits something.
     void setAttackAudioWeaponName(std::string_view _name) { m_attackAudioName = _name; }
-    const std::string& attackAudioWeaponName() const { return m_attackAudioName; }
     void dispatchAudioEffect() const;
     void dispatchApplyDamageEvent() const;
 
