@@ -265,8 +265,14 @@ TEST_F(BotTest, FromBehindTheWallOfAFreshlyEnteredRoomItGoesThroughTheDoorway) {
     Bot bot(1);
     vec2 pushed = push(bot);
     ASSERT_GT(glm::length(pushed), 20);
-    EXPECT_LT(glm::normalize(pushed).x, -0.5f) << "along the wall towards the doorway";
-    EXPECT_GT(pushed.y, 0) << "and into the room";
+    EXPECT_LT(glm::normalize(pushed).x, -0.95f) << "along the wall to the doorway, not into it";
+
+    him.transform().setPosition({0.5f, 0, -1.5f}); // in line with the doorway
+    bot.letGo();
+    frame();
+    pushed = push(bot);
+    ASSERT_GT(glm::length(pushed), 20);
+    EXPECT_GT(glm::dot(glm::normalize(pushed), vec2(0, 1)), 0.95f) << "through it";
 
     him.transform().setPosition({8, 0, 2}); // through it
     bot.letGo();
@@ -274,6 +280,38 @@ TEST_F(BotTest, FromBehindTheWallOfAFreshlyEnteredRoomItGoesThroughTheDoorway) {
     pushed = push(bot);
     ASSERT_GT(glm::length(pushed), 20);
     EXPECT_GT(glm::dot(glm::normalize(pushed), vec2(0, 1)), 0.95f) << "in the room: straight to the desk";
+}
+
+TEST_F(BotTest, ACoinItCannotTakeIsLeftAloneForTheDeskFurtherOff) {
+    // Nearer than the desk, each of them: one still flying high, one lost under the floor and
+    // one thrown over the door's wall into the next room.
+    Object* roomObject = Object::create("Room");
+    auto* room = roomObject->addComponent<Room>();
+    Object* door = Object::create("Door", roomObject);
+    door->transform().setPosition({0, 0, 10});
+    door->addComponent<PropHealth>();
+    door->addComponent<NextRoomDoor>();
+    room->activate();
+    Object& him = rufus();
+    him.transform().setPosition({0, 0, 8});
+    prop({0, 0, 2});
+    struct Case {
+        const char* name;
+        vec3 at;
+    };
+    for (const Case& c : {Case{"flying", {0, 40, 9.5f}}, Case{"under the floor", {0, -1.45f, 9.5f}},
+                          Case{"over the wall", {0, 0, 10.7f}}}) {
+        Object& coin = pickup(c.at);
+        frame();
+        Bot bot(1);
+        const vec2 pushed = push(bot);
+        ASSERT_GT(glm::length(pushed), 20) << c.name;
+        EXPECT_GT(glm::dot(glm::normalize(pushed), vec2(0, -1)), 0.95f) << c.name << ": to the desk";
+        EXPECT_EQ(bot.aim(), Bot::Aim::Prop) << c.name;
+        bot.letGo();
+        engine::destroy(&coin);
+        frame();
+    }
 }
 
 TEST_F(BotTest, InReachTheRightThumbTapsTheHitAreaOneFrameATap) {

@@ -12,6 +12,7 @@
 #include "round/camera/GameCamera.h"
 #include "round/controls/HitCollider.h"
 #include "round/controls/SimpleJoystick.h"
+#include "round/game/GameModule.h"
 #include "round/pickups/CoinPickups.h"
 #include "round/pickups/CollectableItem.h"
 #include "round/pickups/CollectableLetter.h"
@@ -49,6 +50,10 @@ constexpr float DoorWait = 3;          // how near the door it waits for the doo
 constexpr float RoomSeconds = 12;      // then the door, whatever still stands
 constexpr float MostlyDone = 0.25f;    // of a room's props still standing: time for the door
 constexpr float Doorway = 1.5f;        // how far into the room he aims when going through its doorway
+constexpr float DoorwayHalf = 1.3f;    // of the 4 wide doorway, what his middle can pass through
+constexpr float WallClear = 0.6f;      // his middle this far from a wall's plane is off it
+constexpr float PickupLow = -0.5f;     // heights a pickup can be taken from: below lies the floor,
+constexpr float PickupHigh = 3;        // above it is still flying
 constexpr float AttackEvery = 0.3f;    // seconds between taps while in reach
 constexpr float IdleAttackEvery = 0.6f;
 constexpr float MenuTapEvery = 0.5f;      // how often it looks for a button
@@ -90,15 +95,17 @@ std::optional<engine::Bounds> seen(const engine::Object& object) {
     return all;
 }
 
-/// The middle of an object as seen, and how far around it it fills the floor.
-void shape(const engine::Object& object, engine::vec3& point, float& radius) {
+/// The middle of an object as seen, how far around it it fills the floor, and its half size.
+void shape(const engine::Object& object, engine::vec3& point, float& radius, engine::vec2& half) {
     if (const std::optional<engine::Bounds> b = seen(object)) {
         point = b->center;
         radius = std::max(b->extents.x, b->extents.z) * 0.7f; // boxes are rarely all corner
+        half = {b->extents.x, b->extents.z};
         return;
     }
     point = object.transform().position();
     radius = 0.5f;
+    half = {radius, radius};
 }
 
 /// The tutorial's arrows hang over what it wants broken.
@@ -232,6 +239,18 @@ void Bot::play(engine::Object& rufusObject) {
         // Where the room begins, the door he came through: what lies before is behind him.
         m_roomStartZ = m_doorPoint ? m_doorPoint->z - PastDoor : -1e9f;
     }
+    // Before the clock starts (the countdown) and while paused he cannot move: a player waits,
+    // and the time spent so is no time in the room, nor a goal he failed to get to.
+    if (GameModule::isGamePaused()) {
+        steer(std::nullopt, 0);
+        ++m_roomFrame;
+        ++m_approachFrame;
+        m_lastCheckFrame = m_frame;
+        m_lastCheckPosition = rufus;
+        for (Shunned& s : m_shunned)
+            ++s.untilFrame;
+        return;
+    }
     std::erase_if(m_shunned, [&](const Shunned& s) { return s.untilFrame <= m_frame || !s.object; });
 
     const bool goalGone =
@@ -288,7 +307,7 @@ void Bot::play(engine::Object& rufusObject) {
         // Nothing to break yet (a door still locked, say): wait by the door, else look around.
         m_aim = Aim::Wander;
         if (m_doorPoint && flatDistance(rufus, *m_doorPoint) > DoorWait) {
-            steer(screenDirection(view, rufus, *m_doorPoint), 1);
+            steer(screenDirection(view, rufus, wayTo(rufus, *m_doorPoint)), 1);
             if (m_frame - m_lastAttackFrame >= frames(IdleAttackEvery)) attack();
             return;
         }
@@ -313,15 +332,10 @@ void Bot::play(engine::Object& rufusObject) {
         return;
     }
     m_aim = m_goal->aim;
-    const float gap = flatDistance(rufus, m_goal->point) - m_goal->radius;
+    const float gap = gapTo(rufus, *m_goal);
     // Just through a door the room is entered while he still stands in the one before, behind
     // its wall: the way to anything in the room is through the doorway he came to.
-    engine::vec3 target = m_goal->point;
-    if (m_doorPoint && gap > Reach) {
-        const float entry = m_doorPoint->z - Room::RoomLength;
-        if (rufus.z < entry + Doorway && target.z > entry + Doorway)
-            target = {m_doorPoint->x, rufus.y, entry + 2 * Doorway};
-    }
+    const engine::vec3 target = gap > Reach ? wayTo(rufus, m_goal->point) : m_goal->point;
     const std::optional<engine::vec2> towards = screenDirection(view, rufus, target);
     if (towards) m_wander = *towards;
     if (m_goal->aim == Aim::Pickup && gap < OnPickup) {
@@ -363,12 +377,13 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
     if (death && death->object().activeInHierarchy()) {
         AbstractHealth* health = death->object().getComponentInParent<AbstractHealth>();
         Goal g{health ? &health->object() : &death->object(), Aim::Door};
-        shape(*g.object, g.point, g.radius);
+        shape(*g.object, g.point, g.radius, g.half);
         m_doorPoint = g.point;
         doorObject = g.object.get();
         if (health && breakable(*health) && !shunned(*g.object)) door = g;
     }
     const float farthest = m_doorPoint ? m_doorPoint->z + PastDoor : 1e9f;
+    const float pickupFarthest = m_doorPoint ? m_doorPoint->z : 1e9f;
 
     // What an arrow points at comes first: the door, else the props it hangs over.
     if (door && pointedAt(*door->object)) return door;
@@ -383,10 +398,10 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         engine::Object& o = health->object();
         if (&o == doorObject || !breakable(*health)) continue;
         Goal g{&o, Aim::Prop};
-        shape(o, g.point, g.radius);
+        shape(o, g.point, g.radius, g.half);
         if (g.point.z > farthest || g.point.z < m_roomStartZ) continue;
         ++standing;
-        const float d = flatDistance(rufus, g.point) - g.radius;
+        const float d = gapTo(rufus, g);
         if (shunned(o) || (arrows && !pointedAt(o)) || d >= propDistance) continue;
         propDistance = d;
         prop = g;
@@ -399,7 +414,10 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
         if (o.isDestroyed() || shunned(o)) continue;
         Goal g{&o, Aim::Pickup, o.transform().position(), 0};
         const float d = flatDistance(rufus, g.point);
-        if (g.point.z > farthest || g.point.z < m_roomStartZ) continue;
+        // Beyond the door's wall it lies in the next room; high up it is still flying, and
+        // below the floor it is lost.
+        if (g.point.z > pickupFarthest || g.point.z < m_roomStartZ) continue;
+        if (g.point.y < PickupLow || g.point.y > PickupHigh) continue;
         // The room holds one letter at most, and a letter missed stays in the word's way: he
         // hunts it down wherever it lies, as a player after the day's word does.
         if (o.getComponent<CollectableLetter>() && d < LetterRadius) letter = g;
@@ -416,6 +434,25 @@ std::optional<Bot::Goal> Bot::chooseGoal(engine::vec3 rufus, const Room* room) {
                           static_cast<float>(standing) <= MostlyDone * static_cast<float>(m_roomProps);
     if (door && (doorTime || !prop)) return door;
     return prop;
+}
+
+float Bot::gapTo(engine::vec3 rufus, const Goal& goal) {
+    const engine::vec2 off{std::abs(rufus.x - goal.point.x), std::abs(rufus.z - goal.point.z)};
+    const float toBox = glm::length(glm::max(off - goal.half, engine::vec2(0)));
+    return std::min(toBox, flatDistance(rufus, goal.point) - goal.radius);
+}
+
+engine::vec3 Bot::wayTo(engine::vec3 rufus, engine::vec3 target) const {
+    if (!m_doorPoint) return target;
+    // The wall he came through stands between the room before and this one, its doorway in
+    // line with the door. Behind it, he first walks along it to the doorway, then through.
+    const float wall = m_doorPoint->z - Room::RoomLength;
+    const bool inLine = std::abs(rufus.x - m_doorPoint->x) < DoorwayHalf;
+    if (target.z > wall && rufus.z < wall - WallClear / 3 && !inLine)
+        return {m_doorPoint->x, rufus.y, wall - 2 * WallClear};
+    if (target.z > wall + WallClear && rufus.z < wall + WallClear && inLine)
+        return {m_doorPoint->x, rufus.y, wall + 2 * Doorway};
+    return target;
 }
 
 bool Bot::shunned(const engine::Object& object) const {

@@ -51,7 +51,8 @@ private:
         engine::Ref<engine::Object> object;
         Aim aim = Aim::None;
         engine::vec3 point{0};
-        float radius = 0; // world units around `point` that the goal fills
+        float radius = 0;     // world units around `point` that the goal fills
+        engine::vec2 half{0}; // half its size along x and z, as seen
     };
     struct Shunned {
         engine::Ref<engine::Object> object;
@@ -63,6 +64,11 @@ private:
     bool answerAlert();
     void play(engine::Object& rufus);
     std::optional<Goal> chooseGoal(engine::vec3 rufus, const Room* room);
+    /// How far Rufus stands from the edge of what it is after: the nearer of its box's side and
+    /// of the ring around its middle (a box turned aslant fills less than its bounds).
+    static float gapTo(engine::vec3 rufus, const Goal& goal);
+    /// Where to head for `target`: through the doorway when a wall stands between.
+    engine::vec3 wayTo(engine::vec3 rufus, engine::vec3 target) const;
     bool shunned(const engine::Object& object) const;
     /// Leaves it alone for so many seconds, or until Rufus enters another room.
     void shun(engine::Object& object, float seconds);
@@ -94,8 +100,8 @@ private:
     // The round.
     engine::Ref<Room> m_room;
     float m_roomStartZ = -1e9f;
-    int64_t m_roomFrame = 0;
-    int m_roomProps = 0; // the most props seen standing in the room at once
+    int64_t m_roomFrame = 0; // when the room was entered, not counting the waits before play
+    int m_roomProps = 0;     // the most props seen standing in the room at once
     std::optional<Goal> m_goal;
     std::optional<engine::vec3> m_doorPoint; // of the room Rufus is in
     int64_t m_goalFrame = 0;                 // when it was chosen

@@ -1,8 +1,9 @@
 #include "engine/net/JsonRemoteSettings.h"
 
+#include "engine/resources/FlatObject.h"
+
 #include <charconv>
 #include <utility>
-#include <yaml-cpp/yaml.h>
 
 namespace engine::net {
 
@@ -29,21 +30,7 @@ void JsonRemoteSettings::poll() {
 }
 
 std::optional<JsonRemoteSettings::Values> JsonRemoteSettings::parseObject(std::string_view json) {
-    // JSON is read with the YAML parser, which takes it as flow style; only an object counts.
-    const auto first = json.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || json[first] != '{') return std::nullopt;
-    try {
-        const YAML::Node root = YAML::Load(std::string(json));
-        if (!root.IsMap()) return std::nullopt;
-        Values values;
-        for (const auto& member : root) {
-            if (!member.first.IsScalar() || !member.second.IsScalar()) continue;
-            values[member.first.Scalar()] = member.second.Scalar();
-        }
-        return values;
-    } catch (const YAML::Exception&) {
-        return std::nullopt;
-    }
+    return readFlatObject(json);
 }
 
 bool JsonRemoteSettings::getBool(std::string_view key, bool missing) const {

@@ -216,11 +216,13 @@ Object* copyTree(const Object& source, Object* copyParent,
     return copy;
 }
 
+constexpr std::string_view CloneSuffix = "(Clone)";
+
 Object* cloneInto(const Object& source, Object* parent, const vec3* position, const quat* rotation) {
     std::unordered_map<const Object*, Object*> objects;
     std::vector<std::pair<Component*, Component*>> components;
     Object* copy = copyTree(source, nullptr, objects, components);
-    copy->setName(source.name() + "(Clone)");
+    copy->setName(source.name() + std::string(CloneSuffix));
 
     std::unordered_map<const Component*, Component*> componentMap;
     for (const auto& [from, to] : components)
@@ -259,6 +261,12 @@ Object* Object::clone(const Object& source, Object* parent) {
 
 Object* Object::clone(const Object& source, vec3 position, quat rotation, Object* parent) {
     return cloneInto(source, parent, &position, &rotation);
+}
+
+std::string Object::withoutClone(std::string name) {
+    for (size_t at = name.find(CloneSuffix); at != std::string::npos; at = name.find(CloneSuffix))
+        name.erase(at, CloneSuffix.size());
+    return name;
 }
 
 } // namespace engine

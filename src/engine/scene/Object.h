@@ -33,6 +33,8 @@ public:
     /// the copied tree point into the copy. The copy wakes here unless it is inactive.
     static Object* clone(const Object& source, Object* parent = nullptr);
     static Object* clone(const Object& source, vec3 position, quat rotation, Object* parent = nullptr);
+    /// A name without the "(Clone)" copies add to it, however often it was copied.
+    static std::string withoutClone(std::string name);
 
     /// An object in no scene yet, for builders of scenes and templates: it and the children given
     /// to it stay asleep until `place` puts it into the world, where they all wake in tree order.

@@ -90,13 +90,6 @@ void SelectionEffect::describe(engine::Fields& f) {
 
 // ---- weapons and accessories ----------------------------------------------------------------
 
-std::string GearShopPricedItem::withoutClone(std::string _name) {
-    constexpr std::string_view clone = "(Clone)";
-    for (size_t at = _name.find(clone); at != std::string::npos; at = _name.find(clone))
-        _name.erase(at, clone.size());
-    return _name;
-}
-
 bool GearShopPricedItem::isBought() const {
     return SaveManager::loadValueInt(itemName) > 0;
 }
@@ -161,7 +154,7 @@ void GearShopWeapon::awake() {
     if (engine::Object* visual = visualObject.get())
         m_renderer = visual->getComponentInChildren<engine::MeshRenderer>(true);
     setColor(lockedColor);
-    itemName = withoutClone(object().name());
+    itemName = engine::Object::withoutClone(object().name());
     if (SelectionEffect* effect = effectObject.get()) effect->endSelected();
 }
 
@@ -214,7 +207,7 @@ void GearShopAccessory::awake() {
     if (engine::Object* visual = visualObject.get())
         m_renderer = visual->getComponentInChildren<engine::MeshRenderer>(true);
     if (itemName.empty()) {
-        itemName = withoutClone(object().name());
+        itemName = engine::Object::withoutClone(object().name());
         for (size_t at = itemName.find("Ui"); at != std::string::npos; at = itemName.find("Ui"))
             itemName.erase(at, 2);
     }
@@ -260,10 +253,7 @@ void GearShopUpgrade::start() {
     maxLevel = static_cast<int>(costOfLevelUp.size());
     setPosition3D(transform().position());
     if (itemName.empty()) {
-        itemName = object().name();
-        constexpr std::string_view clone = "(Clone)";
-        for (size_t at = itemName.find(clone); at != std::string::npos; at = itemName.find(clone))
-            itemName.erase(at, clone.size());
+        itemName = engine::Object::withoutClone(object().name());
     }
     currentLevel = SaveManager::loadValueInt(itemName);
     if (currentLevel < maxLevel) {

@@ -74,7 +74,6 @@ public:
     void describe(engine::Fields& f) override;
 
 protected:
-    static std::string withoutClone(std::string _name);
     void setColor(engine::Color _color);
     virtual std::string defaultTagText() const = 0;
     virtual float tagOffset() const = 0;

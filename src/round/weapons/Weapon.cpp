@@ -10,10 +10,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr size_t CloneSuffixLength = 7; // "(Clone)"
-}
-
 void Attack::describe(engine::Fields& f) {
     f.add("damagePoint", damagePointTemplate)
         .add("damage", damage)
@@ -35,10 +31,7 @@ void Weapon::describe(engine::Fields& f) {
 void Weapon::awake() {
     weaponMovementSpeedModifier *= MovementModifierBonus;
     attackSpeedModifier = 1;
-    weaponName = object().name();
-    if (weaponName.size() >= CloneSuffixLength &&
-        weaponName.compare(weaponName.size() - CloneSuffixLength, CloneSuffixLength, "(Clone)") == 0)
-        weaponName.resize(weaponName.size() - CloneSuffixLength);
+    weaponName = engine::Object::withoutClone(object().name());
     if (weaponSwingAudioName.empty()) weaponSwingAudioName = weaponName + "Swing";
 }
 

@@ -119,8 +119,9 @@ TEST_F(RoomPacks, TheRowOpensAtItsFirstPackAndEachLockVeilsItsPacksUpToTheNext) 
         EXPECT_LT(left, edges(first).first);
         EXPECT_GT(left, edges(first - 1).second) << "the pack before stays clear";
         EXPECT_GT(right, edges(last).second);
-        if (last + 1 < buttons.size())
+        if (last + 1 < buttons.size()) {
             EXPECT_LT(right, edges(last + 1).first) << "the next lock's packs stay clear";
+        }
     }
 }
 

@@ -168,7 +168,9 @@ TEST_F(ShopTest, TheWeaponRowScrollsFromItsFirstCardToItsLastAndWidensWithTheScr
         EXPECT_GE(first.cardLeft, first.windowLeft) << "the first card stands clear of the fade";
         EXPECT_LT(first.cardLeft, first.windowLeft + 40) << "and the row starts at it";
         const float window = first.windowRight - first.windowLeft;
-        if (width == 2400) EXPECT_GT(window, 1400) << "a wide screen shows a wider row";
+        if (width == 2400) {
+            EXPECT_GT(window, 1400) << "a wide screen shows a wider row";
+        }
 
         row.scrollTo(card(9).object());
         run(0.5f);
