@@ -175,6 +175,36 @@ void ParticleSystem::emit(int count) {
         spawn(here, 0);
 }
 
+void ParticleSystem::keepYoungest(std::span<ParticleSystem* const> systems, int budget) {
+    size_t live = 0;
+    for (const ParticleSystem* s : systems)
+        if (s) live += s->m_particles.size();
+    const size_t keep = static_cast<size_t>(std::max(budget, 0));
+    if (live <= keep) return;
+    // Particles join the back of their system as they are born, so each front is its oldest:
+    // count how many of each system's front go, oldest of all first, then remove them at once.
+    std::vector<size_t> gone(systems.size(), 0);
+    for (size_t over = live - keep; over > 0; --over) {
+        size_t oldest = systems.size();
+        float age = -1;
+        for (size_t i = 0; i < systems.size(); ++i) {
+            const ParticleSystem* s = systems[i];
+            if (!s || gone[i] >= s->m_particles.size()) continue;
+            const Particle& p = s->m_particles[gone[i]];
+            if (p.age > age) {
+                age = p.age;
+                oldest = i;
+            }
+        }
+        if (oldest == systems.size()) break;
+        ++gone[oldest];
+    }
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (gone[i] > 0)
+            systems[i]->m_particles.erase(systems[i]->m_particles.begin(),
+                                          systems[i]->m_particles.begin() + static_cast<long>(gone[i]));
+}
+
 bool ParticleSystem::isEmitting() const {
     return m_playing && (m_settings.looping || m_time < std::max(m_settings.duration, ShortestCycleSeconds));
 }

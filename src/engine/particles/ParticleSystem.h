@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,9 @@ public:
     void clear(bool withChildren = true);
     /// Adds `count` particles now, at the shape, as far as `maxParticles` allows.
     void emit(int count);
+    /// Makes room among systems that share one budget (a pool of bursts, say): removes the oldest
+    /// particles of them all until at most `budget` are left. The others are untouched.
+    static void keepYoungest(std::span<ParticleSystem* const> systems, int budget);
 
     bool isPlaying() const { return m_playing; }
     /// Playing and within a cycle (or waiting out its start delay).

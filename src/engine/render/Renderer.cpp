@@ -31,8 +31,9 @@ namespace {
 constexpr float BlobLift = 0.02f;
 constexpr float BlobDepthFactor = -1.0f, BlobDepthUnits = -4.0f;
 // A mesh far enough away that its fine detail (`Mesh::CoarseDetail`) covers no more than this
-// many pixels is drawn with its coarse twin.
-constexpr float CoarseDetailPixels = 1.25f;
+// many pixels is drawn with its coarse twin: at 1280x720 detail of two pixels or less reads the
+// same either way.
+constexpr float CoarseDetailPixels = 2.0f;
 // An inky, see-through blot rather than black.
 constexpr Color BlobColor{0.14f, 0.12f, 0.24f, 0.42f};
 

@@ -5,6 +5,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Template.h"
 
+#include <vector>
+
 void DamageParticlePool::awake() {
     if (TheDevice::performanceTier() == 1) {
         poolSize = 1;
@@ -49,6 +51,7 @@ void DamageParticlePool::Execute(std::string_view name, engine::vec3 position, e
     engine::Ref<engine::ParticleSystem> next = queue.front();
     queue.pop_front();
     if (engine::ParticleSystem* system = next.get()) {
+        pool->makeRoomFor(*system);
         system->transform().setPose(position, rotation);
         if (system->object().activeSelf()) {
             system->setTime(0);
@@ -59,6 +62,17 @@ void DamageParticlePool::Execute(std::string_view name, engine::vec3 position, e
         }
         queue.push_back(next);
     }
+}
+
+void DamageParticlePool::makeRoomFor(const engine::ParticleSystem& next) const {
+    std::vector<engine::ParticleSystem*> systems;
+    for (const auto& [name, queue] : pools)
+        for (const engine::Ref<engine::ParticleSystem>& system : queue)
+            systems.push_back(system.get());
+    int coming = 0;
+    for (const engine::Burst& burst : next.settings().emission.bursts)
+        coming += burst.count;
+    engine::ParticleSystem::keepYoungest(systems, chipBudget - coming);
 }
 
 std::deque<engine::Ref<engine::ParticleSystem>> DamageParticlePool::queueOf(std::string_view name) const {

@@ -29,6 +29,8 @@ public:
     int poolSize = 3;
     /// The particle limit of every instance (60 on the lowest tier).
     int maxParticles = 200;
+    /// Chips of all templates together: a new hit makes room by removing the oldest in flight.
+    int chipBudget = 96;
 
     /// The pool, while it exists.
     static DamageParticlePool* instance() { return s_instance.get(); }
@@ -48,6 +50,9 @@ public:
     void onDestroy() override;
 
 private:
+    /// Removes the oldest chips of every instance so that `next`'s burst fits the budget.
+    void makeRoomFor(const engine::ParticleSystem& next) const;
+
     static inline engine::Ref<DamageParticlePool> s_instance;
     std::map<std::string, std::deque<engine::Ref<engine::ParticleSystem>>, std::less<>> pools;
     engine::Ref<engine::Object> poolParent;

@@ -7,6 +7,8 @@
 #include "engine/resources/Template.h"
 #include "toolkit/uv/UvFramesSelector.h"
 
+#include <vector>
+
 void DeathParticles::awake() {
     m_particles = getComponentInChildren<engine::ParticleSystem>(true);
     if (!m_particles || !m_particles->mesh()) return;
@@ -75,6 +77,7 @@ void DeathParticlePool::Execute(UvFrame::frameType frame, engine::vec3 position,
     engine::ParticleSystem* system = found->getComponent<engine::ParticleSystem>();
     if (!system) system = found->particles();
     if (!system) return;
+    pool->makeRoomFor(*system);
     found->transform().setPose(position, rotation);
     if (found->object().activeSelf() && system->isPlaying()) {
         system->setTime(0);
@@ -82,6 +85,16 @@ void DeathParticlePool::Execute(UvFrame::frameType frame, engine::vec3 position,
         found->object().setActive(true);
         system->play();
     }
+}
+
+void DeathParticlePool::makeRoomFor(const engine::ParticleSystem& next) const {
+    std::vector<engine::ParticleSystem*> systems;
+    for (const auto& [frame, entry] : pools)
+        if (const DeathParticles* particles = entry.get()) systems.push_back(particles->particles());
+    int coming = 0;
+    for (const engine::Burst& burst : next.settings().emission.bursts)
+        coming += burst.count;
+    engine::ParticleSystem::keepYoungest(systems, shardBudget - coming);
 }
 
 std::shared_ptr<engine::Template> DeathParticlePool::LoadPrefabAs(std::string_view _prefabname,

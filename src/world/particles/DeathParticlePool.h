@@ -41,6 +41,9 @@ public:
 
     /// Shards per system (10 on the lowest tier).
     int maxParticleCount = 50;
+    /// Shards of all looks together: a new burst makes room by removing the oldest in flight, so a
+    /// sweep through a crowded room stays a cloud of shards rather than a wall of them.
+    int shardBudget = 128;
 
     static DeathParticlePool* instance() { return s_instance.get(); }
 
@@ -59,6 +62,9 @@ public:
     void onDestroy() override;
 
 private:
+    /// Removes the oldest shards of every look so that `next`'s burst fits the budget.
+    void makeRoomFor(const engine::ParticleSystem& next) const;
+
     static inline engine::Ref<DeathParticlePool> s_instance;
     std::map<UvFrame::frameType, engine::Ref<DeathParticles>> pools;
     engine::Ref<engine::Object> poolParent;

@@ -88,6 +88,28 @@ TEST_F(ParticleLimit, EmissionBeyondTheLimitIsDroppedAndALowerLimitRemovesTheOld
     EXPECT_EQ(system.particleCount(), 10);
 }
 
+TEST_F(ParticleLimit, ASharedBudgetRemovesTheOldestOfAllTheSystemsFirst) {
+    ParticleSystem& first = makeSystem(still());
+    ParticleSystem& second = makeSystem(still());
+    ParticleSystem& third = makeSystem(still());
+    first.emit(10);
+    run(0.5f);
+    second.emit(10);
+    run(0.3f);
+    third.emit(5);
+    run(Frame);
+    ParticleSystem* const systems[] = {&third, nullptr, &first, &second};
+
+    ParticleSystem::keepYoungest(systems, 25); // within the budget: nothing goes
+    EXPECT_EQ(first.particleCount() + second.particleCount() + third.particleCount(), 25);
+    ParticleSystem::keepYoungest(systems, 12); // all of the first, then the three oldest of the second
+    EXPECT_EQ(first.particleCount(), 0);
+    EXPECT_EQ(second.particleCount(), 7);
+    EXPECT_EQ(third.particleCount(), 5);
+    ParticleSystem::keepYoungest(systems, -3);
+    EXPECT_EQ(second.particleCount() + third.particleCount(), 0);
+}
+
 class Lifetime : public ParticleTest {};
 
 TEST_F(Lifetime, ASystemIsAliveUntilItsOwnAndItsChildrensParticlesAreGone) {

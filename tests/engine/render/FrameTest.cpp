@@ -215,7 +215,7 @@ TEST_F(FrameTest, AFarRecipeMeshDrawsItsCoarseTwinAndANearOneItsWholeDetail) {
         r.setMesh(box);
         return &r.object();
     };
-    Object* near = place(3);
+    Object* near = place(1.5f); // near enough for its bevel to cover several pixels
     frame();
     EXPECT_EQ(renderer.stats().triangles, static_cast<int>(box->triangleCount()));
     near->setActive(false);
