@@ -5,6 +5,8 @@
 #include "progression/coins/CoinModule.h"
 #include "ui/coinview/CoinView.h"
 
+#include <limits>
+
 using namespace roundtest;
 
 namespace {
@@ -77,6 +79,20 @@ TEST_F(Coins, ARoundLeftFromThePauseViewBanksNothing) {
     EXPECT_EQ(stored("LastCoins"), 0);
     EXPECT_TRUE(seen({PEvent::NewCoins}).empty());
     EXPECT_TRUE(fanfares().empty());
+}
+
+TEST_F(Coins, AFullPurseTakesMoreCoinsWithoutWrappingRound) {
+    // A stored balance can be anything; a round on top of the largest one stays there and
+    // counts what it could bank, not a sum that wrapped round.
+    SaveManager::saveValue("Coins", std::numeric_limits<int>::max());
+    startRound();
+    receive(100, false);
+    receive(25, true);
+    run(1.5f);
+    send(PEvent::GameOver);
+    run(2);
+    EXPECT_EQ(stored("Coins"), std::numeric_limits<int>::max());
+    EXPECT_EQ(stored("LastCoins"), 0);
 }
 
 TEST_F(Coins, ACoinBeforeTheCounterIsShownIsLost) {

@@ -12,12 +12,6 @@ engine::KeyValueStore& store() {
     return engine::Stores::preferences();
 }
 
-int saturated(int64_t value) {
-    constexpr int64_t lowest = std::numeric_limits<int>::min();
-    constexpr int64_t highest = std::numeric_limits<int>::max();
-    return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
-}
-
 } // namespace
 
 void SaveManager::saveValue(std::string_view _key, int _value) {
@@ -60,12 +54,19 @@ bool SaveManager::loadValueBool(std::string_view _key) {
     return store().getInt(_key) > 0;
 }
 
+int SaveManager::sumWithin(int64_t _a, int64_t _b) {
+    constexpr int64_t lowest = std::numeric_limits<int>::min();
+    constexpr int64_t highest = std::numeric_limits<int>::max();
+    const int64_t sum = _a + _b;
+    return static_cast<int>(sum < lowest ? lowest : sum > highest ? highest : sum);
+}
+
 void SaveManager::addToValue(std::string_view _key, int _value) {
-    saveValue(_key, saturated(int64_t{loadValueInt(_key)} + _value));
+    saveValue(_key, sumWithin(loadValueInt(_key), _value));
 }
 
 void SaveManager::subtractFromValue(std::string_view _key, int _value) {
-    saveValue(_key, saturated(int64_t{loadValueInt(_key)} - _value));
+    saveValue(_key, sumWithin(loadValueInt(_key), -int64_t{_value}));
 }
 
 void SaveManager::addToValue(std::string_view _key, float _value) {

@@ -34,6 +34,9 @@ public:
     /// True when the stored int is above 0.
     static bool loadValueBool(std::string_view _key);
 
+    /// `_a + _b` held within int's range: stored counts may be anything, and adding to one
+    /// never wraps round.
+    static int sumWithin(int64_t _a, int64_t _b);
     /// Read, add, store. Saturates at the ends of the int range instead of wrapping round.
     static void addToValue(std::string_view _key, int _value);
     static void subtractFromValue(std::string_view _key, int _value);

@@ -143,14 +143,14 @@ void CoinModule::receive(const CoinPEventObject& _coins) {
     } else {
         // Coins from outside the round (a daily word finished mid-round) move the baseline
         // too, so they never count as the round's.
-        lastCoinsInResult += _coins.coinCount;
+        lastCoinsInResult = SaveManager::sumWithin(lastCoinsInResult, _coins.coinCount);
         SaveManager::addToValue(DataKeys::COINS, _coins.coinCount);
     }
     updateShop(balance());
 }
 
 void CoinModule::coinsSpent(int _amount) {
-    if (balance() - _amount <= 0) {
+    if (SaveManager::sumWithin(balance(), -int64_t{_amount}) <= 0) {
         SaveManager::saveValue(DataKeys::COINS, 0);
     } else {
         SaveManager::subtractFromValue(DataKeys::COINS, _amount);
@@ -160,7 +160,7 @@ void CoinModule::coinsSpent(int _amount) {
 void CoinModule::addCoins(int _addition) {
     T2DString* text = gameCoinText.get();
     if (!text) return;
-    currentGameCoins += _addition;
+    currentGameCoins = SaveManager::sumWithin(currentGameCoins, _addition);
     text->stopRoutines();
     text->startRoutine(text->rollUpNumberCoroutine(currentGameCoins - _addition, currentGameCoins,
                                                    CounterRollStep, "$", false, PEvent::None));
@@ -178,7 +178,7 @@ void CoinModule::updateShop(int _newCoins) {
 }
 
 void CoinModule::processResult() {
-    newCoins = balance() - lastCoinsInResult;
+    newCoins = SaveManager::sumWithin(balance(), -int64_t{lastCoinsInResult});
     if (lastGameFinishedProperly)
         Kelvane::dispatchEvent(
             PostGamePEventObject{PEvent::NewCoins, static_cast<int32_t>(newCoins), CurrentWeaponName::get()});
