@@ -6,8 +6,8 @@
 #include <algorithm>
 
 void RankScoreMultiplier::load() {
-    s_multiplier =
-        calculateMultiplierForMissionSet(1 + SaveManager::loadValueInt(DataKeys::MISSIONSETS_COMPLETED));
+    s_multiplier = calculateMultiplierForMissionSet(
+        SaveManager::sumWithin(1, SaveManager::loadValueInt(DataKeys::MISSIONSETS_COMPLETED)));
     multiplierUpdatedEvent.raise(s_multiplier);
 }
 

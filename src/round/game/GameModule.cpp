@@ -161,7 +161,7 @@ void GameModule::handleEvent(const PEventObject& thisEvent) {
         break;
     case PEvent::EnterMenu: {
         MissionSet::onEnterMenu();
-        const bool unlocked = SaveManager::loadValueInt(DataKeys::ROUND_COUNT) + 1 > 0;
+        const bool unlocked = SaveManager::sumWithin(SaveManager::loadValueInt(DataKeys::ROUND_COUNT), 1) > 0;
         PowerupSpawner::powerupsEnabled = unlocked;
         CoinSpawner::setCoinsAllowed(unlocked);
         break;

@@ -8,6 +8,9 @@
 #include "world/props/BaseProp.h"
 #include "world/props/PropType.h"
 
+#include <limits>
+#include <utility>
+
 using namespace missiontest;
 
 namespace {
@@ -197,6 +200,19 @@ TEST_F(MissionSetTest, WithoutABannerQueueTheRewardStillComesOnceABannersTimeHas
     EXPECT_FALSE(MissionSet::isCompleted());
     frames(120);
     EXPECT_EQ(SaveManager::loadValueInt("SetsCompleted"), 1) << "paid once";
+}
+
+TEST_F(MissionSetTest, AnyStoredCountOfSetsGivesAMultiplierInRange) {
+    // The multiplier is the next set's number within its range, whatever the store holds.
+    for (const auto& [stored, multiplier] :
+         {std::pair{-5, 1},
+          {0, 1},
+          {3, 4},
+          {std::numeric_limits<int>::max(), RankScoreMultiplier::MAX_INCLUSIVE_MULTIPLIER}}) {
+        SaveManager::saveValue("SetsCompleted", stored);
+        RankScoreMultiplier::load();
+        EXPECT_EQ(RankScoreMultiplier::multiplier(), multiplier) << stored;
+    }
 }
 
 } // namespace
