@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVariants.h"
 
 #include <map>
 #include <string>
@@ -10,13 +11,9 @@
 namespace {
 
 using Key = std::tuple<const engine::Mesh*, UvFramesSelector::meshType, UvFrame::frameType>;
-struct Copy {
-    std::weak_ptr<engine::Mesh> source;
-    std::weak_ptr<engine::Mesh> looked;
-};
 
-std::map<Key, Copy>& copies() {
-    static std::map<Key, Copy> cache;
+engine::MeshVariants<Key>& copies() {
+    static engine::MeshVariants<Key> cache;
     return cache;
 }
 
@@ -27,24 +24,14 @@ std::shared_ptr<engine::Mesh> looked(const std::shared_ptr<engine::Mesh>& source
                                      UvFramesSelector::meshType shape, UvFrame::frameType look) {
     const UvFrameData& frame = UvFramesSelector::getFrame(shape, look);
     if (frame.uvs.size() != source->vertexCount()) return source;
-    const Key key{source.get(), shape, look};
-    auto& cache = copies();
-    if (auto found = cache.find(key); found != cache.end()) {
-        if (found->second.source.lock() == source)
-            if (auto copy = found->second.looked.lock()) return copy;
-        cache.erase(found);
-    }
-    auto copy = std::make_shared<engine::Mesh>();
-    copy->setName(source->name() + " (" +
-                  std::string(engine::EnumNames<UvFrame::frameType>::names.at(static_cast<size_t>(look))) +
-                  ")");
-    copy->setPositions({source->positions().begin(), source->positions().end()});
-    copy->setNormals({source->normals().begin(), source->normals().end()});
-    copy->setColors({source->colors().begin(), source->colors().end()});
-    copy->setUvs(frame.uvs);
-    copy->setIndices({source->indices().begin(), source->indices().end()});
-    cache[key] = Copy{source, copy};
-    return copy;
+    return copies().get(Key{source.get(), shape, look}, source, [&](const engine::Mesh& from) {
+        auto copy = engine::copyOfMesh(from);
+        copy->setName(
+            from.name() + " (" +
+            std::string(engine::EnumNames<UvFrame::frameType>::names.at(static_cast<size_t>(look))) + ")");
+        copy->setUvs(frame.uvs);
+        return copy;
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVariants.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "world/rooms/Room.h"
@@ -41,13 +42,9 @@ engine::Color shaded(engine::Color target, float k, float alpha) {
 }
 
 using Key = std::tuple<const engine::Mesh*, float, float, float, float, float, float>;
-struct Copy {
-    std::weak_ptr<engine::Mesh> source;
-    std::weak_ptr<engine::Mesh> painted;
-};
 
-std::map<Key, Copy>& copies() {
-    static std::map<Key, Copy> cache;
+engine::MeshVariants<Key>& copies() {
+    static engine::MeshVariants<Key> cache;
     return cache;
 }
 
@@ -65,31 +62,21 @@ std::shared_ptr<engine::Mesh> WallColour::painted(const std::shared_ptr<engine::
                                                   engine::Color wall, engine::Color dado) {
     if (!source) return nullptr;
     const Key key{source.get(), wall.r, wall.g, wall.b, dado.r, dado.g, dado.b};
-    auto& cache = copies();
-    if (auto found = cache.find(key); found != cache.end()) {
-        if (found->second.source.lock() == source)
-            if (auto copy = found->second.painted.lock()) return copy;
-        cache.erase(found);
-    }
-    std::vector<engine::Color> colors(source->colors().begin(), source->colors().end());
-    const engine::Color fromWall = modelWall(), fromDado = modelDado();
-    // The two teals are close, so a vertex takes the one it matches best.
-    for (engine::Color& c : colors) {
-        const Shade asWall = shadeOf(c, fromWall), asDado = shadeOf(c, fromDado);
-        if (asDado.k >= 0 && asDado.off <= asWall.off)
-            c = shaded(dado, asDado.k, c.a);
-        else if (asWall.k >= 0)
-            c = shaded(wall, asWall.k, c.a);
-    }
-    auto copy = std::make_shared<engine::Mesh>();
-    copy->setPositions({source->positions().begin(), source->positions().end()});
-    copy->setNormals({source->normals().begin(), source->normals().end()});
-    copy->setColors(std::move(colors));
-    copy->setUvs({source->uvs().begin(), source->uvs().end()});
-    copy->setIndexFormat(source->indexFormat());
-    copy->setIndices({source->indices().begin(), source->indices().end()});
-    cache[key] = Copy{source, copy};
-    return copy;
+    return copies().get(key, source, [&](const engine::Mesh& from) {
+        std::vector<engine::Color> colors(from.colors().begin(), from.colors().end());
+        const engine::Color fromWall = modelWall(), fromDado = modelDado();
+        // The two teals are close, so a vertex takes the one it matches best.
+        for (engine::Color& c : colors) {
+            const Shade asWall = shadeOf(c, fromWall), asDado = shadeOf(c, fromDado);
+            if (asDado.k >= 0 && asDado.off <= asWall.off)
+                c = shaded(dado, asDado.k, c.a);
+            else if (asWall.k >= 0)
+                c = shaded(wall, asWall.k, c.a);
+        }
+        auto copy = engine::copyOfMesh(from);
+        copy->setColors(std::move(colors));
+        return copy;
+    });
 }
 
 void WallColour::paint(engine::Object& target) const {
